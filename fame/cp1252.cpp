@@ -1,0 +1,107 @@
+#include "cp1252.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Bytes 0x80 to 0x9F, the only ones that differ from Latin-1; 0 marks the undefined five.
+constexpr char32_t kHighBytes[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+constexpr char kUnknown = '?';
+
+char32_t ByteToCodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        const char32_t mapped = kHighBytes[byte - 0x80];
+        return mapped != 0 ? mapped : char32_t{byte};
+    }
+    return char32_t{byte};
+}
+
+char CodePointToByte(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<char>(codePoint);
+    }
+    for (std::size_t i = 0; i < 32; ++i) {
+        const char32_t own = 0x80 + static_cast<char32_t>(i);
+        if (kHighBytes[i] == codePoint || (kHighBytes[i] == 0 && codePoint == own)) {
+            return static_cast<char>(own);
+        }
+    }
+    return kUnknown;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    auto put = [&out](char32_t unit) { out.push_back(static_cast<char>(unit)); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i++]);
+        if (lead < 0x80) {
+            out.push_back(static_cast<char>(lead));
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t codePoint = 0;
+        char32_t smallest = 0;
+        if (lead >= 0xC0 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1Fu;
+            smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0Fu;
+            smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF7) {
+            length = 4;
+            codePoint = lead & 0x07u;
+            smallest = 0x10000;
+        } else {
+            out.push_back(kUnknown);  // a stray continuation byte, or 0xF8 to 0xFF
+            continue;
+        }
+        std::size_t taken = 1;
+        while (taken < length && i < utf8.size() &&
+               IsContinuation(static_cast<unsigned char>(utf8[i]))) {
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+            ++taken;
+            ++i;
+        }
+        const bool valid = taken == length && codePoint >= smallest && codePoint <= 0x10FFFF &&
+                           !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+        out.push_back(valid ? CodePointToByte(codePoint) : kUnknown);
+    }
+    return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char byte : bytes) {
+        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(byte)));
+    }
+    return out;
+}

@@ -1,0 +1,193 @@
+#include "famefile.h"
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "cp1252.h"
+#include "numbertext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "fame.txt";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kItemSeparator = "\",\"";
+
+FameSaveResult Failure(std::string reason) { return FameSaveResult{false, std::move(reason)}; }
+
+// The stream classes do not report why an open or a write failed, but the C library beneath
+// them leaves it in errno on the systems we build for; 0 means it said nothing.
+std::string ReasonFor(int error, const char* otherwise) {
+    if (error == 0) return otherwise;
+#ifdef EDQUOT
+    if (error == EDQUOT) return "no queda espacio en el disco";
+#endif
+    switch (static_cast<std::errc>(error)) {
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+            return "permiso denegado";
+        case std::errc::read_only_file_system:
+            return "el disco está protegido contra escritura";
+        case std::errc::is_a_directory:
+            return "hay una carpeta con el nombre del archivo";
+        case std::errc::no_such_file_or_directory:
+        case std::errc::not_a_directory:
+            return "la carpeta no existe";
+        case std::errc::no_space_on_device:
+            return "no queda espacio en el disco";
+        case std::errc::file_too_large:
+            return "el archivo es demasiado grande";
+        case std::errc::filename_too_long:
+            return "la ruta del archivo es demasiado larga";
+        case std::errc::too_many_files_open:
+        case std::errc::too_many_files_open_in_system:
+            return "hay demasiados archivos abiertos";
+        case std::errc::device_or_resource_busy:
+        case std::errc::text_file_busy:
+            return "el archivo está en uso";
+        case std::errc::io_error:
+            return "error de lectura o escritura en el disco";
+        default:
+            return "error del sistema (código " + std::to_string(error) + ")";
+    }
+}
+
+// Looks at what stands in the file's place before opening it: a folder there fails plainly,
+// and a pipe or device would block the open, so anything but a regular file is refused.
+std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
+    std::error_code ignored;
+    const fs::file_status place = fs::status(file, ignored);
+    if (fs::is_directory(place)) return Failure("hay una carpeta con el nombre del archivo");
+    if (fs::exists(place) && !fs::is_regular_file(place)) {
+        return Failure("fame.txt no es un archivo normal");
+    }
+    return std::nullopt;
+}
+
+// Opens for appending, creating the file empty when it is missing.
+FameSaveResult OpenForAppending(const fs::path& folder, std::ofstream& stream) {
+    // An empty folder would put the file in the current folder, which plays no part here.
+    if (folder.empty()) return Failure("no se conoce la carpeta del programa");
+    const fs::path file = folder / kFileName;
+    if (auto refused = RefusePlace(file)) return *refused;
+    errno = 0;
+    stream.open(file, std::ios::binary | std::ios::app);
+    if (stream.is_open()) return {};
+    const int error = errno;
+    std::error_code ignored;
+    if (error == 0 && !fs::is_directory(folder, ignored)) return Failure("la carpeta no existe");
+    return Failure(ReasonFor(error, "no se pudo abrir el archivo"));
+}
+
+bool EndsWithoutLineEnd(const fs::path& file) {
+    std::error_code ignored;
+    const auto size = fs::file_size(file, ignored);
+    if (ignored || size == 0) return false;
+    std::ifstream stream(file, std::ios::binary);
+    char last = '\n';
+    stream.seekg(-1, std::ios::end);
+    return stream.get(last) && last != '\n';
+}
+
+std::string RecordLine(const std::string& name, std::int16_t count) {
+    std::string fileName = Utf8ToCp1252(name);
+    for (char& c : fileName) {
+        if (c == '\r' || c == '\n') c = '?';
+    }
+    std::string line;
+    line.reserve(fileName.size() + 16);
+    line += '"';
+    line += fileName;
+    line += kItemSeparator;
+    line += SignSlotText(count);
+    line += '"';
+    line += kLineEnd;
+    return line;
+}
+
+std::string_view DropFirst(std::string_view text, char c) {
+    if (!text.empty() && text.front() == c) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view DropLast(std::string_view text, char c) {
+    if (!text.empty() && text.back() == c) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Unquote(std::string_view text) { return DropLast(DropFirst(text, '"'), '"'); }
+
+// The written form splits at the last "," of the line. A line cut short or edited by hand
+// that lacks it still gives a record: split at its last comma, or all of it is the name.
+std::optional<FameRecord> ParseLine(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+    std::string_view name;
+    std::string_view count;
+    if (const auto split = line.rfind(kItemSeparator); split != std::string_view::npos) {
+        name = DropFirst(line.substr(0, split), '"');
+        count = DropLast(line.substr(split + kItemSeparator.size()), '"');
+    } else if (const auto comma = line.rfind(','); comma != std::string_view::npos) {
+        name = Unquote(line.substr(0, comma));
+        count = Unquote(line.substr(comma + 1));
+    } else {
+        name = Unquote(line);
+    }
+    return FameRecord{Cp1252ToUtf8(name), Cp1252ToUtf8(count)};
+}
+
+}  // namespace
+
+FameSaveResult EnsureFameFile(const fs::path& folder) {
+    try {
+        std::ofstream stream;
+        FameSaveResult opened = OpenForAppending(folder, stream);
+        if (!opened.saved) return opened;
+        stream.close();
+        return {};
+    } catch (...) {
+        return Failure("no se pudo crear el archivo");
+    }
+}
+
+FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
+                                std::int16_t count) {
+    try {
+        std::ofstream stream;
+        FameSaveResult opened = OpenForAppending(folder, stream);
+        if (!opened.saved) return opened;
+        std::string bytes;
+        if (EndsWithoutLineEnd(folder / kFileName)) bytes += kLineEnd;
+        bytes += RecordLine(name, count);
+        errno = 0;
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream.close();
+        if (stream.fail()) return Failure(ReasonFor(errno, "no se pudo escribir en el archivo"));
+        return {};
+    } catch (...) {
+        return Failure("no se pudo escribir en el archivo");
+    }
+}
+
+std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
+    std::vector<FameRecord> records;
+    try {
+        if (folder.empty()) return records;
+        const fs::path file = folder / kFileName;
+        std::error_code ignored;
+        if (!fs::is_regular_file(file, ignored)) return records;
+        std::ifstream stream(file, std::ios::binary);
+        std::string line;
+        while (std::getline(stream, line)) {
+            if (auto record = ParseLine(line)) records.push_back(std::move(*record));
+        }
+    } catch (...) {
+        // Keep what was read before the failure.
+    }
+    return records;
+}

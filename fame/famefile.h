@@ -1,0 +1,33 @@
+#pragma once
+// The hall-of-fame file, fame.txt in the application's folder: one line per win,
+// "name","count" and CR LF, in Windows-1252, only ever created and appended to.
+//
+// None of the three operations throws or leaves the file open; a failure to create or append
+// comes back as a FameSaveResult with a reason in Spanish for the player.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "famerecorder.h"
+
+struct FameRecord {
+    std::string name;       // UTF-8
+    std::string countText;  // as stored, sign slot included: " 23"
+    bool operator==(const FameRecord&) const = default;
+};
+
+// Creates the file empty when it is missing; an existing file is left byte for byte.
+FameSaveResult EnsureFameFile(const std::filesystem::path& folder);
+
+// The name is written unchanged except where the file cannot hold it: a character outside
+// Windows-1252 becomes "?", and so does a CR or LF, which would split the record's line.
+// A file whose last line has no line end gets one first, so the new record stays its own line.
+FameSaveResult AppendFameRecord(const std::filesystem::path& folder, const std::string& name,
+                                std::int16_t count);
+
+// Every non-empty line is one record, in file order. The name ends at the line's last ","
+// (a count never holds one), so a name with double quotes reads back whole. A missing or
+// unreadable file gives what could be read, maybe nothing.
+std::vector<FameRecord> ReadFameRecords(const std::filesystem::path& folder);

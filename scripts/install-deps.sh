@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs every Debian package that building, running and testing Ondamar need.
+# Idempotent and quiet: it only calls apt-get when something is missing.
+set -eu
+
+packages="cmake ninja-build g++ libgtest-dev fonts-dejavu-core qt6-base-dev xvfb xauth xdotool"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+else
+    sudo=""
+fi
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+$sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null

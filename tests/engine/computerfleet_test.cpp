@@ -1,0 +1,145 @@
+// The placement timer's tick: the prompt while the player places, then the computer's fleet,
+// drawn at random under the same no-touching rule, its vertical ships ending above row 9.
+
+#include <map>
+
+#include "gamefixture.h"
+#include "numbertext.h"
+
+using ComputerFleet = GameFixture;
+
+TEST_F(ComputerFleet, EachTickBeforeTheFifthShipShowsThePrompt) {
+    for (int size = 1; size <= 4; ++size) {
+        session.PlacePlayerShip(PlayerShipRow(size) * 10);
+        view.status.clear();
+        session.PlacementTick();
+        EXPECT_EQ(view.status, "Ubique los cinco barcos en el tablero de la derecha");
+    }
+    EXPECT_TRUE(view.placementTimer);
+    EXPECT_EQ(state().computerBoard, Board{});
+    EXPECT_EQ(random.Drawn(), 0);
+}
+
+TEST_F(ComputerFleet, TheTickAfterTheFifthShipPlacesTheFleetAndStops) {
+    PlacePlayerFleet();
+    view.showSizes = true;
+    view.ClearRecords();
+    PlaceStandardComputerFleet();
+    for (int size = 1; size <= 5; ++size) {
+        for (int k = 0; k < size; ++k) EXPECT_EQ(state().computerBoard.At(ComputerShipRow(size), k), size);
+        EXPECT_EQ(state().computerBoard.At(ComputerShipRow(size), size), 0);
+    }
+    EXPECT_EQ(view.status, "Tu turno");
+    EXPECT_FALSE(view.placementTimer);
+    EXPECT_FALSE(view.horizontalEnabled);
+    EXPECT_FALSE(view.showSizesEnabled);
+    EXPECT_TRUE(view.horizontal);
+    EXPECT_TRUE(view.showSizes);
+    EXPECT_EQ(view.log.front(), "showSizesEnabled:off");
+    EXPECT_EQ(view.log.back(), "horizontalEnabled:off");
+    EXPECT_EQ(view.pumps, 5);
+    for (const std::string& text : view.computerText) EXPECT_EQ(text, "");
+}
+
+TEST_F(ComputerFleet, AttemptsThatDoNotFitOrTouchAreDroppedSilently) {
+    PlacePlayerFleet();
+    view.ClearRecords();
+    PlaceComputerFleet({
+        {0, 6, true},   // size 5 from column 6 leaves the area: dropped
+        {5, 0, false},  // vertical size 5 from row 5 would reach row 9: dropped
+        {4, 0, false},  // vertical size 5 from row 4 ends in row 8: placed
+        {0, 0, true},   // size 4 beside it: touches, dropped
+        {0, 2, true},   // size 4 at columns 2..5: placed
+        {9, 2, true},   // size 3 along the bottom row, horizontal: placed
+        {2, 9, false},  // size 2 down the right edge: placed
+        {9, 9, false},  // size 1 vertical in row 9: dropped
+        {9, 9, true},   // size 1 horizontal in the bottom-right corner: placed
+    });
+    EXPECT_TRUE(view.notices.empty());
+    EXPECT_EQ(view.pumps, 9);
+    EXPECT_EQ(random.Left(), 0u);
+    for (int row = 4; row <= 8; ++row) EXPECT_EQ(state().computerBoard.At(row, 0), 5);
+    EXPECT_EQ(state().computerBoard.At(0, 2), 4);
+    EXPECT_EQ(state().computerBoard.At(9, 4), 3);
+    EXPECT_EQ(state().computerBoard.At(3, 9), 2);
+    EXPECT_EQ(state().computerBoard.At(9, 9), 1);
+}
+
+TEST_F(ComputerFleet, AShotBeforeTheFleetExistsIsAMissAndThePlacementLeavesItsMark) {
+    PlacePlayerFleet();
+    session.FirePlayerShot(0);
+    EXPECT_EQ(view.computerText[0], ".");
+    EXPECT_EQ(state().playerHits, 0);
+    PlaceStandardComputerFleet();
+    EXPECT_EQ(view.computerText[0], ".");
+    EXPECT_EQ(state().computerBoard.At(0, 0), 5);
+}
+
+namespace {
+
+// Whether any two ships of a board touch, sideways or diagonally.
+bool ShipsTouch(const Board& board) {
+    for (int row = 0; row <= 9; ++row)
+        for (int column = 0; column <= 9; ++column) {
+            const std::uint8_t here = board.At(row, column);
+            if (here == 0) continue;
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const std::uint8_t there = board.At(row + dr, column + dc);
+                    if (there != 0 && there != here) return true;
+                }
+        }
+    return false;
+}
+
+struct SeededFleet : testing::Test {
+    static constexpr std::uint64_t kSeed = 20261222;
+    static constexpr int kGames = 4000;
+};
+
+}  // namespace
+
+// Many fleets from one seed: every fleet legal, vertical ships never in row 9, and the
+// half-even rounding visible in how often each start row and column is drawn.
+TEST_F(SeededFleet, FleetsAreLegalAndDrawsFollowTheRounding) {
+    SCOPED_TRACE("seed " + std::to_string(kSeed));
+    SeededRandomSource random(kSeed);
+    FakeView view;
+    GameSession session(view, random, nullptr);
+    view.session = &session;
+    session.Begin();
+    view.horizontal = true;
+    for (int size = 1; size <= 5; ++size) session.PlacePlayerShip(20 * (size - 1));
+
+    int verticalInRow9 = 0, horizontalInRow9 = 0;
+    for (int game = 0; game < kGames; ++game) {
+        session.PlacementTick();
+        const Board& board = session.State().computerBoard;
+        ASSERT_FALSE(ShipsTouch(board)) << "game " << game;
+        std::map<int, int> cells;
+        for (int row = 0; row <= 9; ++row)
+            for (int column = 0; column <= 9; ++column) ++cells[board.At(row, column)];
+        ASSERT_EQ(cells[0], 85);
+        for (int size = 1; size <= 5; ++size) ASSERT_EQ(cells[size], size) << "game " << game;
+        for (int column = 0; column <= 9; ++column) {
+            const std::uint8_t size = board.At(9, column);
+            if (size == 0) continue;
+            const bool vertical = size == 1 ? false : board.At(8, column) == size;
+            (vertical ? verticalInRow9 : horizontalInRow9)++;
+        }
+    }
+    EXPECT_EQ(verticalInRow9, 0);
+    EXPECT_GT(horizontalInRow9, kGames / 20);
+}
+
+TEST(RandomDraws, EdgeCoordinatesComeHalfAsOftenAsInnerOnes) {
+    constexpr std::uint64_t kSeed = 7;
+    SCOPED_TRACE("seed " + std::to_string(kSeed));
+    SeededRandomSource random(kSeed);
+    constexpr int kDraws = 180000;
+    std::array<int, 10> counts{};
+    for (int k = 0; k < kDraws; ++k) ++counts.at(static_cast<std::size_t>(RoundHalfEven(random.RandomUnit() * 9)));
+    // Expected: 1/18 for 0 and 9 (10000 draws), 1/9 for 1 to 8 (20000 draws).
+    for (int value : {0, 9}) EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 10000, 600) << value;
+    for (int value = 1; value <= 8; ++value) EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 20000, 900) << value;
+}
