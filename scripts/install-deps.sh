@@ -3,7 +3,9 @@
 # Idempotent and quiet: it only calls apt-get when something is missing.
 set -eu
 
-packages="cmake ninja-build g++ libgtest-dev fonts-dejavu-core qt6-base-dev xvfb xauth xdotool"
+# build and test; xvfb for a real X server; the last four check the install and the package
+packages="cmake ninja-build g++ libgtest-dev fonts-dejavu-core fonts-liberation qt6-base-dev
+xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
 
 missing=""
 for p in $packages; do

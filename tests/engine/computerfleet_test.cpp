@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "boardchecks.h"
 #include "gamefixture.h"
 #include "numbertext.h"
 
@@ -76,21 +77,6 @@ TEST_F(ComputerFleet, AShotBeforeTheFleetExistsIsAMissAndThePlacementLeavesItsMa
 }
 
 namespace {
-
-// Whether any two ships of a board touch, sideways or diagonally.
-bool ShipsTouch(const Board& board) {
-    for (int row = 0; row <= 9; ++row)
-        for (int column = 0; column <= 9; ++column) {
-            const std::uint8_t here = board.At(row, column);
-            if (here == 0) continue;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    const std::uint8_t there = board.At(row + dr, column + dc);
-                    if (there != 0 && there != here) return true;
-                }
-        }
-    return false;
-}
 
 struct SeededFleet : testing::Test {
     static constexpr std::uint64_t kSeed = 20261222;

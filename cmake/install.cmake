@@ -1,0 +1,30 @@
+# What `cmake --install` (and so the Debian package) puts on a Linux desktop: the program, its
+# desktop entry, its AppStream metainfo and its icon in the hicolor theme. Only what ships has
+# an install rule here; tests and benchmarks have none, so neither the install nor the
+# package carries them.
+include(GNUInstallDirs)
+
+set(ONDAMAR_APP_ID example.ondamar.Ondamar)
+set(ondamar_resources_dir ${PROJECT_SOURCE_DIR}/resources)
+
+install(TARGETS ondamar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${ondamar_resources_dir}/${ONDAMAR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The release line carries the project's version.
+configure_file(${ondamar_resources_dir}/${ONDAMAR_APP_ID}.metainfo.xml
+               ${PROJECT_BINARY_DIR}/${ONDAMAR_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${ONDAMAR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The theme looks icons up by the desktop entry's Icon= name, the application's id; the
+# drawings keep their short name in the source tree.
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${ondamar_resources_dir}/icons/hicolor/${size}x${size}/apps/ondamar.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${ONDAMAR_APP_ID}.png)
+endforeach()
+install(FILES ${ondamar_resources_dir}/ondamar.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${ONDAMAR_APP_ID}.svg)

@@ -1,0 +1,38 @@
+// ondamar: the splash, then the main window; the program runs while a window is open.
+
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "application.h"
+#include "famelocation.h"
+#include "form1.h"
+#include "frmabout.h"
+#include "module1.h"
+
+int main(int argc, char* argv[]) {
+    // The program takes no command line; Qt sees only the program's own name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(ApplicationTitle());
+    // Lets Wayland match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
+
+    std::unique_ptr<Form1> mainWindow;
+    RunStartup([&mainWindow] {
+        mainWindow = std::make_unique<Form1>(FameFolder());
+        Form1* window = mainWindow.get();
+        QObject::connect(window, &Form1::aboutRequested, window,
+                         [window] { frmAbout::ShowModeless(window); });
+        window->show();
+    });
+
+    const auto windows = QApplication::topLevelWidgets();
+    const bool windowOpen = std::any_of(windows.begin(), windows.end(),
+                                        [](const QWidget* w) { return w->isVisible(); });
+    if (IsEnding() || !windowOpen) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Makes the Debian package in a scratch folder and checks its control fields and that it holds
+# exactly the installed files (nothing of the tests or benchmarks), owned by root.
+# Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES
+set -eu
+cpack=$1 build=$2 version=$3 expected=$4
+
+for tool in dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh"; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+
+# -B keeps the package and CPack's staging folder out of the build and source trees.
+(cd "$scratch" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out") \
+    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
+[ ! -e "$build/_CPack_Packages" ] || bad "cpack left _CPack_Packages in the build folder"
+
+set -- "$scratch"/out/*.deb
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    ls -l "$scratch/out"
+    echo "FAIL: expected one .deb"
+    exit 1
+fi
+deb=$1
+echo "package: $(basename "$deb")"
+dpkg-deb -I "$deb" control
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ondamar ] || bad "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || bad "Version is '$(field Version)', not $version"
+[ "$(field Section)" = games ] || bad "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || bad "no Maintainer"
+[ -n "$(field Description)" ] || bad "no Description"
+
+# Each runtime library the program links must come in as a dependency.
+depends=$(field Depends)
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
+        bad "Depends lacks $pkg: $depends"
+done
+
+dpkg-deb -c "$deb" >"$scratch/contents"
+awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$scratch/contents" | LC_ALL=C sort >"$scratch/packaged"
+LC_ALL=C sort "$expected" >"$scratch/expected"
+diff -u "$scratch/expected" "$scratch/packaged" || bad "packaged files differ from the list (- expected, + packaged)"
+awk '$2 != "root/root" { print "FAIL: not owned by root: " $0; bad = 1 } END { exit bad }' "$scratch/contents" || fail=1
+grep -q '^-rwxr-xr-x .* \./usr/bin/ondamar$' "$scratch/contents" || bad "usr/bin/ondamar is not mode 755"
+
+[ "$fail" -eq 0 ] && echo "debian package: all checks passed"
+exit "$fail"

@@ -1,0 +1,426 @@
+// The main window's static form right after its load: every control at its place in twips,
+// its text, colours, font and first state, the two grids and their coordinate labels, the
+// pictures, the menus and the tab order.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+
+#include "application.h"
+#include "clicklabel.h"
+#include "formharness.h"
+#include "gametimer.h"
+#include "systemcolours.h"
+#include "uitestmain.h"
+#include "uitestpalette.h"
+
+namespace {
+
+// The designs' twips, at 15 to the pixel; every measure of the window divides exactly.
+QRect Px(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QColor Back(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
+QColor TextColour(const QWidget* widget) {
+    return widget->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+}  // namespace
+
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GiveMenusAColourOfTheirOwn(); }
+    void init() { game_ = std::make_unique<FormHarness>(); }
+    void cleanup() { game_.reset(); }
+
+    void clientAreaIsFixedAndCentredBelowTheMenus() {
+        Form1& form = game_->form();
+        QWidget* client = form.centralWidget();
+        QCOMPARE(client->size(), QSize(710, 637));
+        QCOMPARE(client->y(), form.menuBar()->height());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        // Centred as far as the window can know before its frame exists: the frame's
+        // decoration may shift it by its own width.
+        const QRect area = form.screen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        const int slackX = frame.width() - form.width() + 1;
+        const int slackY = frame.height() - form.height() + 1;
+        QVERIFY(std::abs((frame.x() - area.x()) - (area.right() - frame.right())) <= slackX);
+        QVERIFY(std::abs((frame.y() - area.y()) - (area.bottom() - frame.bottom())) <= slackY);
+        QVERIFY(!form.windowIcon().isNull());
+    }
+
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Picture1") << "Picture1" << Px(240, 240, 3615, 2055);
+        QTest::newRow("chkDificultad") << "chkDificultad" << Px(8400, 4320, 1935, 195);
+        QTest::newRow("Check2") << "Check2" << Px(8400, 3840, 2175, 375);
+        QTest::newRow("Command1") << "Command1" << Px(7080, 1920, 1335, 255);
+        QTest::newRow("Text1") << "Text1" << Px(7080, 1440, 1335, 375);
+        QTest::newRow("cmdReset") << "cmdReset" << Px(8400, 4680, 1215, 615);
+        QTest::newRow("Option1") << "Option1" << Px(8400, 5400, 855, 255);
+        QTest::newRow("Option3") << "Option3" << Px(8400, 6120, 855, 255);
+        QTest::newRow("Option5") << "Option5" << Px(8400, 6840, 855, 255);
+        QTest::newRow("Check1") << "Check1" << Px(8400, 3480, 1095, 255);
+        QTest::newRow("Image1") << "Image1" << Px(0, 7440, 9555, 1545);
+        QTest::newRow("Label6 at the bottom") << "Label6" << Px(0, 9240, 10695, 255);
+        QTest::newRow("Label5") << "Label5" << Px(5160, 2400, 2655, 615);
+        QTest::newRow("Label4") << "Label4" << Px(840, 2400, 2775, 615);
+        QTest::newRow("lblMensajes") << "lblMensajes" << Px(3960, 1200, 2295, 375);
+        QTest::newRow("lblEstado") << "lblEstado" << Px(3960, 480, 4815, 375);
+        QTest::newRow("Line2 along the left grid") << "Line2" << Px(360, 3480, 15, 3600);
+    }
+
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QWidget* control = game_->form().findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), game_->form().centralWidget());
+        QCOMPARE(control->geometry(), place);
+    }
+
+    void versionLabelStandsInsideThePicture() {
+        auto* picture1 = game_->Child<QWidget>("Picture1");
+        auto* lblVersion = game_->Child<QLabel>("lblVersion");
+        QVERIFY(picture1->isAncestorOf(lblVersion));
+        const QPoint inPicture =
+            lblVersion->mapTo(picture1, QPoint(0, 0)) - picture1->contentsRect().topLeft();
+        QCOMPARE(QRect(inPicture, lblVersion->size()), Px(1560, 1440, 1335, 375));
+    }
+
+    void gridCellsStandAtTheirPitch_data() {
+        QTest::addColumn<Grid>("grid");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("left 0") << Grid::computerGrid << 0 << QPoint(360 / 15, 3480 / 15);
+        QTest::newRow("left 99") << Grid::computerGrid << 99 << QPoint(3600 / 15, 6720 / 15);
+        QTest::newRow("left 10") << Grid::computerGrid << 10 << QPoint(360 / 15, 3840 / 15);
+        QTest::newRow("right 0") << Grid::playerGrid << 0 << QPoint(4680 / 15, 3480 / 15);
+        QTest::newRow("right 99") << Grid::playerGrid << 99 << QPoint(7920 / 15, 6720 / 15);
+        QTest::newRow("right 37") << Grid::playerGrid << 37 << QPoint(7200 / 15, 4560 / 15);
+    }
+
+    void gridCellsStandAtTheirPitch() {
+        QFETCH(Grid, grid);
+        QFETCH(int, index);
+        QFETCH(QPoint, corner);
+        QCOMPARE(game_->form().Cell(grid, index)->geometry(), QRect(corner, QSize(25, 25)));
+    }
+
+    void neighbouringCellsOverlapByOnePixel() {
+        for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
+            const QRect cell = game_->form().Cell(grid, 44)->geometry();
+            QCOMPARE(game_->form().Cell(grid, 45)->x(), cell.right());
+            QCOMPARE(game_->form().Cell(grid, 54)->y(), cell.bottom());
+        }
+    }
+
+    void everyCellStartsEmptySunkenAndButtonFaced() {
+        const QColor btnFace = SystemColourValue(SystemColour::btnFace);
+        for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
+            for (int i = 0; i < 100; ++i) {
+                ClickLabel* cell = game_->form().Cell(grid, i);
+                QVERIFY(cell->text().isEmpty());
+                QCOMPARE(cell->frameShadow(), QFrame::Sunken);
+                QVERIFY(cell->frameShape() != QFrame::NoFrame);
+                QCOMPARE(cell->size(), QSize(25, 25));
+                QCOMPARE(Back(cell), btnFace);
+                QVERIFY(cell->autoFillBackground());
+            }
+        }
+    }
+
+    void coordinateLabelsNumberTheGrids_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("left column 0") << 0 << QPoint(480 / 15, 3000 / 15);
+        QTest::newRow("left column 9") << 9 << QPoint(3720 / 15, 3000 / 15);
+        QTest::newRow("right column 0") << 10 << QPoint(4800 / 15, 3000 / 15);
+        QTest::newRow("right column 9") << 19 << QPoint(8040 / 15, 3000 / 15);
+        QTest::newRow("left row 0") << 20 << QPoint(120 / 15, 3480 / 15);
+        QTest::newRow("left row 9") << 29 << QPoint(120 / 15, 6720 / 15);
+        QTest::newRow("right row 0") << 30 << QPoint(4440 / 15, 3480 / 15);
+        QTest::newRow("right row 7") << 37 << QPoint(4440 / 15, 6000 / 15);
+    }
+
+    void coordinateLabelsNumberTheGrids() {
+        QFETCH(int, k);
+        QFETCH(QPoint, corner);
+        auto* label = game_->form().findChild<QLabel*>(QStringLiteral("Label3_%1").arg(k));
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), QRect(corner, QSize(17, 25)));
+        QCOMPARE(label->text(), QString::number(k % 10));
+        QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(label->font().pointSizeF(), 18.0);
+        QCOMPARE(Back(label), QColor(0, 0, 255));
+        QCOMPARE(TextColour(label), QColor(255, 0, 0));
+    }
+
+    void controlsShowTheirTextsAndColours_data() {
+        const QColor blue(0, 0, 255);
+        const QColor highlightText = SystemColourValue(SystemColour::highlightText);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("fore");
+        QTest::newRow("Label4") << "Label4"
+                                << "Mis barcos" << blue << QColor(255, 255, 128);
+        QTest::newRow("Label5") << "Label5"
+                                << "Tus barcos" << blue << QColor(255, 255, 128);
+        QTest::newRow("Label6") << "Label6"
+                                << QStringLiteral("Para conocer los trucos, visite ") +
+                                       MakerWebAddress()
+                                << SystemColourValue(SystemColour::btnFace) << QColor(192, 0, 0);
+        QTest::newRow("lblMensajes") << "lblMensajes"
+                                     << "" << blue << QColor(224, 224, 224);
+        QTest::newRow("lblEstado") << "lblEstado"
+                                   << "" << blue << QColor(255, 192, 128);
+        QTest::newRow("lblVersion")
+            << "lblVersion" << QStringLiteral("Versión 1.8") << blue << highlightText;
+        QTest::newRow("Check1") << "Check1"
+                                << "Horizontal" << blue << highlightText;
+        QTest::newRow("Check2") << "Check2" << QStringLiteral("Ver tamaño de los barcos tocados")
+                                << blue << highlightText;
+        QTest::newRow("chkDificultad") << "chkDificultad"
+                                       << "Nivel de dificultad alto" << blue << highlightText;
+        QTest::newRow("Option1") << "Option1"
+                                 << "Barco 1" << blue << QColor(255, 255, 255);
+        QTest::newRow("Option5") << "Option5"
+                                 << "Barco 5" << blue << QColor(255, 255, 255);
+    }
+
+    void controlsShowTheirTextsAndColours() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QColor, back);
+        QFETCH(QColor, fore);
+        QWidget* control = game_->form().findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->property("text").toString(), text);
+        QCOMPARE(Back(control), back);
+        QVERIFY(control->autoFillBackground());
+        QCOMPARE(TextColour(control), fore);
+    }
+
+    void windowIsBlueBehindItsControls() {
+        QCOMPARE(Back(game_->form().centralWidget()), QColor(0, 0, 255));
+        QVERIFY(game_->form().centralWidget()->autoFillBackground());
+        const QImage shot = game_->form().centralWidget()->grab().toImage();
+        // Between the two grids, and right of the options.
+        QCOMPARE(shot.pixelColor(280, 400), QColor(0, 0, 255));
+        QCOMPARE(shot.pixelColor(700, 450), QColor(0, 0, 255));
+    }
+
+    void buttonsKeepTheSystemColours() {
+        for (const char* name : {"cmdReset", "Command1"}) {
+            auto* button = game_->Child<QPushButton>(name);
+            QCOMPARE(button->palette().color(QPalette::Button),
+                     SystemColourValue(SystemColour::btnFace));
+            QCOMPARE(button->palette().color(QPalette::ButtonText),
+                     SystemColourValue(SystemColour::btnText));
+        }
+        QCOMPARE(game_->Child<QPushButton>("cmdReset")->text(), QStringLiteral("Reiniciar"));
+        QCOMPARE(game_->Child<QPushButton>("Command1")->text(), QStringLiteral("enter"));
+    }
+
+    void namedFontsAreAskedFor_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("Label4") << "Label4"
+                                << "Technical" << 27.75 << true;
+        QTest::newRow("Label5") << "Label5"
+                                << "Technical" << 27.75 << true;
+        QTest::newRow("Label6") << "Label6"
+                                << "Tahoma" << 9.75 << false;
+        QTest::newRow("lblVersion") << "lblVersion"
+                                    << "Tahoma" << 9.75 << false;
+        QTest::newRow("lblMensajes") << "lblMensajes"
+                                     << "Tahoma" << 9.0 << false;
+        QTest::newRow("lblEstado") << "lblEstado"
+                                   << "Comic Sans MS" << 9.0 << false;
+    }
+
+    void namedFontsAreAskedFor() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, italic);
+        const QFont font = game_->form().findChild<QWidget*>(name)->font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.italic(), italic);
+        QCOMPARE(font.weight(), QFont::Normal);
+        QVERIFY(!font.underline() && !font.strikeOut());
+    }
+
+    void longCaptionsFitTheirControls() {
+        // Where a named font is missing its substitute is drawn narrower, so none overflows.
+        game_->TickPlacement();
+        QCOMPARE(game_->Status(),
+                 QStringLiteral("Ubique los cinco barcos en el tablero de la derecha"));
+        for (const char* name : {"Label4", "Label5", "lblEstado"}) {
+            auto* label = game_->Child<QLabel>(name);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     name);
+        }
+    }
+
+    void picturesShowUnscaled() {
+        auto* picture1 = game_->Child<QWidget>("Picture1");
+        auto* title = picture1->findChild<QLabel*>();
+        QVERIFY(title);
+        QCOMPARE(title->pixmap().size(), QSize(239, 140));
+        QVERIFY(!title->hasScaledContents());
+        QCOMPARE(title->geometry(), picture1->contentsRect());
+        QCOMPARE(title->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+        auto* image1 = game_->Child<QLabel>("Image1");
+        QCOMPARE(image1->pixmap().size(), QSize(637, 103));
+        QCOMPARE(image1->size(), image1->pixmap().size());
+    }
+
+    void menuBarShowsThreeMenusAndHidesTrucos() {
+        QStringList shown;
+        QAction* trucos = nullptr;
+        for (QAction* action : game_->form().menuBar()->actions()) {
+            if (action->isVisible()) shown << action->text();
+            if (action->text() == QStringLiteral("Trucos")) trucos = action;
+        }
+        QCOMPARE(shown, (QStringList{"Archivo", "Opciones", "Ayuda"}));
+        QVERIFY(trucos);
+        QVERIFY(!trucos->menu());
+        QCOMPARE(game_->form().menuBar()->actions().last(), trucos);
+    }
+
+    void menusHoldTheirCommands_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Archivo") << "mnuar" << QStringList{"Reiniciar", "Salir"}
+                                 << QStringList{"", "F4"};
+        QTest::newRow("Opciones") << "mnuOp"
+                                  << QStringList{QStringLiteral("Salón de la fama"), "-", "-"}
+                                  << QStringList{"", "", ""};
+        QTest::newRow("Ayuda") << "help"
+                               << QStringList{"Ayuda", QStringLiteral("Evolución"),
+                                              "Acerca del Autor"}
+                               << QStringList{"F1", "F8", "F12"};
+    }
+
+    void menusHoldTheirCommands() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, keys);
+        auto* list = game_->form().findChild<QMenu*>(menu);
+        QVERIFY(list);
+        QVERIFY(!list->title().contains(QLatin1Char('&')));
+        if (items.contains(QStringLiteral("-"))) QVERIFY(!list->separatorsCollapsible());
+        QStringList texts;
+        QStringList shortcuts;
+        for (QAction* action : list->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            shortcuts << action->shortcut().toString();
+        }
+        QCOMPARE(texts, items);
+        QCOMPARE(shortcuts, keys);
+    }
+
+    void tabOrderRunsFromHorizontalToThePicture() {
+        const QStringList expected{"Check1",   "Option1", "Option2",       "Option3",
+                                   "Option4",  "Option5", "cmdReset",      "Text1",
+                                   "Command1", "Check2",  "chkDificultad", "Picture1"};
+        QStringList order;
+        QWidget* widget = game_->Child<QWidget>("Check1");
+        for (int step = 0; step < 400 && order.size() < expected.size(); ++step) {
+            if (expected.contains(widget->objectName()) && !order.contains(widget->objectName())) {
+                order << widget->objectName();
+            }
+            widget = widget->nextInFocusChain();
+        }
+        QCOMPARE(order, expected);
+        for (const QString& name : expected) {
+            QVERIFY2(game_->form().findChild<QWidget*>(name)->focusPolicy() & Qt::TabFocus,
+                     qPrintable(name));
+        }
+    }
+
+    void focusIsOnHorizontalWhenTheWindowOpens() {
+        game_->form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game_->form()));
+        QCOMPARE(QApplication::focusWidget(), game_->Child<QWidget>("Check1"));
+    }
+
+    void loadSetsCaptionsAndStartsPlacement() {
+        Form1& form = game_->form();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ondamar 1.8"));
+        QCOMPARE(game_->Child<QLabel>("lblVersion")->text(), QStringLiteral("Versión 1.8"));
+        QVERIFY(form.PlacementTimer().IsRunning());
+        QCOMPARE(form.PlacementTimer().Interval(), 1000);
+        QVERIFY(!form.ComputerTimer().IsRunning());
+        QCOMPARE(form.ComputerTimer().Interval(), 1000);
+        QCOMPARE(form.Session().State().selectedSize, 1);
+        QCOMPARE(form.Session().State().turnState, 0);
+        QVERIFY(!form.Session().State().gameOver);
+    }
+
+    void controlsStartInTheirFirstState() {
+        QVERIFY(game_->Option(1)->isChecked());
+        for (int size = 1; size <= 5; ++size) {
+            QVERIFY(game_->Option(size)->isEnabled());
+            if (size > 1) QVERIFY(!game_->Option(size)->isChecked());
+        }
+        QVERIFY(game_->Box("Check1")->isChecked());
+        QVERIFY(!game_->Box("Check2")->isChecked());
+        QVERIFY(!game_->Box("chkDificultad")->isChecked());
+        QVERIFY(!game_->Child<QLineEdit>("Text1")->isVisible());
+        QVERIFY(!game_->Child<QPushButton>("Command1")->isVisible());
+        QVERIFY(!game_->Child<QPushButton>("Command1")->isDefault());
+        QVERIFY(!game_->Child<QPushButton>("Command1")->autoDefault());
+        QVERIFY(game_->Child<QLineEdit>("Text1")->text().isEmpty());
+        QVERIFY(game_->Status().isEmpty());
+        QVERIFY(game_->Message().isEmpty());
+    }
+
+    void loadCreatesAnEmptyFameFile() {
+        QFile fame(QDir(game_->FameFolder()).filePath(QStringLiteral("fame.txt")));
+        QVERIFY(fame.exists());
+        QCOMPARE(fame.size(), 0);
+    }
+
+    void loadLeavesAnExistingFameFileAsItWas() {
+        QTemporaryDir folder;
+        const QByteArray records("\"Marinero\",\" 23\"\r\n\"\",\" 13\"\r\n");
+        QFile fame(QDir(folder.path()).filePath(QStringLiteral("fame.txt")));
+        QVERIFY(fame.open(QIODevice::WriteOnly));
+        fame.write(records);
+        fame.close();
+        Form1 form(folder.path(), std::make_unique<ScriptedRandom>(FormHarness::kDefaultSeed));
+        QVERIFY(fame.open(QIODevice::ReadOnly));
+        QCOMPARE(fame.readAll(), records);
+    }
+
+private:
+    std::unique_ptr<FormHarness> game_;
+};
+
+ONDAMAR_WINDOW_TEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,17 @@
+#pragma once
+// A label that reports a click, as the window's grid cells and the "Mis barcos" caption need.
+
+#include <QLabel>
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
