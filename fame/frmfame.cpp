@@ -52,6 +52,11 @@ void frmFame::LayOut() {
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Intentos"), TwipsRect(2760, 120, 615, 255));
     List1 = MakeList(this, "List1", TwipsRect(600, 480, 1935, 2010));
     List2 = MakeList(this, "List2", TwipsRect(2760, 480, 615, 2010));
+    List1->setAccessibleName(QStringLiteral("Nombres"));
+    List1->setAccessibleDescription(QStringLiteral("Los ganadores, del primero al último"));
+    List2->setAccessibleName(QStringLiteral("Intentos"));
+    List2->setAccessibleDescription(
+        QStringLiteral("Los intentos de cada ganador, en el mismo orden"));
 
     setTabOrder(List1, List2);
     List1->setFocus();

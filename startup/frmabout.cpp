@@ -78,6 +78,7 @@ void frmAbout::LayOut() {
         picIcon->setPixmap(picture);
         picIcon->resize(picture.size());
     }
+    picIcon->setAccessibleName(QStringLiteral("Icono de Ondamar"));
 
     lblTitle = MakeLabel(this, "lblTitle", QStringLiteral("Kelvarn Ondamar"),
                          TwipsRect(1080, 240, 3885, 480));
@@ -95,14 +96,22 @@ void frmAbout::LayOut() {
     Line1[1] = MakeLine(this, "Line1_1", TwipsPoint(90, 2445), TwipsToPixels(5654), 1,
                         QColor(128, 128, 128));
     Line1[0] = MakeLine(this, "Line1_0", TwipsPoint(105, 2460), TwipsToPixels(5654), 2, Qt::white);
+    for (QFrame* stroke : Line1) stroke->setAccessibleName(QStringLiteral("Línea divisoria"));
 
     lblDisclaimer = MakeLabel(this, "lblDisclaimer", QString(), TwipsRect(255, 2625, 3870, 825));
     MakeBlack(lblDisclaimer);
     lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAccessibleName(QStringLiteral("Aviso"));
 
     cmdOK = MakeButton(this, "cmdOK", QStringLiteral("OK"), TwipsRect(4245, 2625, 1260, 345));
     cmdSysInfo = MakeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
                             TwipsRect(4260, 3075, 1245, 345));
+    // The captions stay as designed, in English; readers hear what the buttons do in Spanish.
+    cmdOK->setAccessibleName(QStringLiteral("Aceptar"));
+    cmdOK->setAccessibleDescription(QStringLiteral("Cierra esta ventana"));
+    cmdSysInfo->setAccessibleName(QStringLiteral("Información del sistema"));
+    cmdSysInfo->setAccessibleDescription(
+        QStringLiteral("Abre la herramienta de información del sistema"));
     // Enter presses OK and Escape rejects the dialog: both close it, as OK's Click does.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);

@@ -26,17 +26,21 @@ frmSplash::frmSplash(std::function<void()> showMainWindow, QWidget* parent)
       showMainWindow_(std::move(showMainWindow)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
+    // Without a title, readers would announce a window with no name.
+    setAccessibleName(QStringLiteral("Ondamar"));
     setFixedSize(TwipsSize(7380, 4245));
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(TwipsRect(150, 60, 7080, 4050));
+    Frame1->setAccessibleName(QStringLiteral("Presentación de Ondamar"));
 
     imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(TwipsRect(360, 795, 1815, 2385));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    imgLogo->setAccessibleName(QStringLiteral("Logotipo"));
 
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
@@ -55,6 +59,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow, QWidget* parent)
     lblCompany = AddLabel("lblCompany", 4560, 3270, 2415, 255, 8.25, false, left,
                           QStringLiteral("Kelvarn Company"));
     lblWarning = AddLabel("lblWarning", 150, 3660, 6855, 195, 8.25, false, left, QString());
+    lblWarning->setAccessibleName(QStringLiteral("Advertencia"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

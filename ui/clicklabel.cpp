@@ -14,7 +14,7 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     // A press dragged off the label and released elsewhere is no click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
+        Click();
         return;
     }
     QLabel::mouseReleaseEvent(event);

@@ -8,6 +8,9 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // What a mouse click does, for the ways of clicking without a mouse.
+    void Click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -20,6 +20,7 @@
 #include <iterator>
 
 #include "application.h"
+#include "captionaccessible.h"
 #include "clicklabel.h"
 #include "famefile.h"
 #include "frmfame.h"
@@ -83,9 +84,14 @@ Widget* Place(Widget* widget, const char* name, QRect twips) {
     return widget;
 }
 
-ClickLabel* MakeCell(QWidget* parent, const QString& name, int left, int top) {
+// A reader names a cell by its grid, row and column and reads its caption as its value.
+ClickLabel* MakeCell(QWidget* parent, const QString& name, int left, int top,
+                     const QString& accessibleName, const QString& accessibleDescription) {
     auto* cell = new ClickLabel(parent);
+    ShowCaptionAsValue(cell);
     cell->setObjectName(name);
+    cell->setAccessibleName(accessibleName);
+    cell->setAccessibleDescription(accessibleDescription);
     cell->setGeometry(TwipsRect(left, top, kCellSize, kCellSize));
     cell->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -131,6 +137,7 @@ void Form1::BuildWindow() {
     client_->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25));
     client_->setFixedSize(TwipsSize(10650, 9555));
     SetColours(client_, kWindowBlue, HighlightText());
+    client_->setAccessibleName(QStringLiteral("Área de juego"));
     setCentralWidget(client_);
     // The client area alone sets the size; the user cannot drag the edges.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -141,6 +148,7 @@ void Form1::BuildPictures() {
     auto* picture1 = Place(new QFrame(client_), "Picture1", TwipsRect(240, 240, 3615, 2055));
     picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picture1->setFocusPolicy(Qt::StrongFocus);
+    picture1->setAccessibleName(QStringLiteral("Título de Ondamar"));
     SetColours(picture1, SystemColourValue(SystemColour::btnFace),
                SystemColourValue(SystemColour::btnText));
     // The title picture, unscaled from the top-left of the frame's inside and clipped to it.
@@ -149,6 +157,8 @@ void Form1::BuildPictures() {
     title->setGeometry(picture1->contentsRect());
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title->setPixmap(QPixmap(QStringLiteral(":/title.gif")));
+    title->setAccessibleName(QStringLiteral("Imagen del título"));
+    title->setAccessibleDescription(QStringLiteral("El nombre del programa y un velero"));
 
     auto* lblVersion = Place(new QLabel(QStringLiteral("version"), title), "lblVersion",
                              TwipsRect(1560, 1440, 1335, 375));
@@ -159,6 +169,7 @@ void Form1::BuildPictures() {
     auto* image1 = Place(new QLabel(client_), "Image1", TwipsRect(0, 7440, 9555, 1545));
     const QPixmap strip(QStringLiteral(":/strip.jpg"));
     image1->setPixmap(strip);
+    image1->setAccessibleName(QStringLiteral("Barcos de guerra en el mar"));
     if (!strip.isNull()) image1->resize(strip.size());
 }
 
@@ -178,15 +189,24 @@ void Form1::BuildControls() {
     command1_->hide();
     text1_ = Place(new QLineEdit(client_), "Text1", TwipsRect(7080, 1440, 1335, 375));
     text1_->hide();
+    // The panel's button says "enter": readers get what the two are for, in Spanish.
+    text1_->setAccessibleName(QStringLiteral("Código de trucos"));
+    command1_->setAccessibleName(QStringLiteral("Comprobar código"));
+    command1_->setAccessibleDescription(
+        QStringLiteral("Con el código correcto muestra los barcos de la computadora"));
 
     auto* cmdReset = Place(new QPushButton(QStringLiteral("Reiniciar"), client_), "cmdReset",
                            TwipsRect(8400, 4680, 1215, 615));
+    cmdReset->setAccessibleDescription(QStringLiteral("Empieza una partida nueva"));
 
     for (int size = 5; size >= 1; --size) {
         const QByteArray name = "Option" + QByteArray::number(size);
         auto* option = Place(new QRadioButton(QStringLiteral("Barco %1").arg(size), client_),
                              name.constData(), TwipsRect(8400, 5400 + 360 * (size - 1), 855, 255));
         SetColours(option, kWindowBlue, QColor(255, 255, 255));
+        option->setAccessibleDescription(size == 1
+                                             ? QStringLiteral("Barco de 1 casilla")
+                                             : QStringLiteral("Barco de %1 casillas").arg(size));
         controls_.options.at(static_cast<std::size_t>(size - 1)) = option;
     }
     controls_.options[0]->setChecked(true);
@@ -202,6 +222,8 @@ void Form1::BuildControls() {
     auto* check1 = Place(new WrapCheckBox(QStringLiteral("Horizontal"), client_), "Check1",
                          TwipsRect(8400, 3480, 1095, 255));
     check1->setChecked(true);
+    check1->setAccessibleDescription(
+        QStringLiteral("Marcado, el próximo barco va en horizontal; sin marcar, en vertical"));
 
     for (QCheckBox* box : {chkDificultad, check2, check1}) {
         SetColours(box, kWindowBlue, HighlightText());
@@ -232,18 +254,27 @@ void Form1::BuildCaptions() {
         caption->setFont(captionFont);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    label4->setAccessibleDescription(
+        QStringLiteral("Los barcos de la computadora, a la izquierda"));
+    label5->setAccessibleDescription(QStringLiteral("Tus barcos, a la derecha"));
     connect(label4, &ClickLabel::clicked, this, [this] { mnuCheats_->setVisible(true); });
 
     auto* lblMensajes = Place(new QLabel(client_), "lblMensajes", TwipsRect(3960, 1200, 2295, 375));
+    ShowCaptionAsValue(lblMensajes);
     SetColours(lblMensajes, kWindowBlue, QColor(224, 224, 224));
     lblMensajes->setFont(NamedFont(QStringLiteral("Tahoma"), 9));
     auto* lblEstado = Place(new QLabel(client_), "lblEstado", TwipsRect(3960, 480, 4815, 375));
+    ShowCaptionAsValue(lblEstado);
     SetColours(lblEstado, kWindowBlue, QColor(255, 192, 128));
     lblEstado->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 9));
     for (QLabel* line : {lblMensajes, lblEstado}) {
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         line->setWordWrap(true);
     }
+    lblMensajes->setAccessibleName(QStringLiteral("Mensajes"));
+    lblMensajes->setAccessibleDescription(QStringLiteral("Los últimos disparos"));
+    lblEstado->setAccessibleName(QStringLiteral("Estado"));
+    lblEstado->setAccessibleDescription(QStringLiteral("De quién es el turno"));
     controls_.lblMensajes = lblMensajes;
     controls_.lblEstado = lblEstado;
 }
@@ -270,6 +301,8 @@ void Form1::BuildCoordinateLabels() {
         label->setFont(digitFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetColours(label, kWindowBlue, QColor(255, 0, 0));
+        label->setAccessibleName(k < 20 ? QStringLiteral("Columna %1").arg(digit)
+                                        : QStringLiteral("Fila %1").arg(digit));
     }
 }
 
@@ -279,9 +312,13 @@ void Form1::BuildGrids() {
         const int top = kGridTop + kCellPitch * (i / 10);
         const auto slot = static_cast<std::size_t>(i);
         ClickLabel* computerCell =
-            MakeCell(client_, QStringLiteral("Label1_%1").arg(i), kComputerGridLeft + left, top);
+            MakeCell(client_, QStringLiteral("Label1_%1").arg(i), kComputerGridLeft + left, top,
+                     QStringLiteral("Mis barcos, fila %1, columna %2").arg(i / 10).arg(i % 10),
+                     QStringLiteral("Disparo a los barcos de la computadora"));
         ClickLabel* playerCell =
-            MakeCell(client_, QStringLiteral("Label2_%1").arg(i), kPlayerGridLeft + left, top);
+            MakeCell(client_, QStringLiteral("Label2_%1").arg(i), kPlayerGridLeft + left, top,
+                     QStringLiteral("Tus barcos, fila %1, columna %2").arg(i / 10).arg(i % 10),
+                     QStringLiteral("Lugar para tus barcos"));
         controls_.computerCells[slot] = computerCell;
         controls_.playerCells[slot] = playerCell;
         connect(computerCell, &ClickLabel::clicked, this,
@@ -294,10 +331,12 @@ void Form1::BuildGrids() {
     auto* line2 = Place(new QFrame(client_), "Line2", TwipsRect(360, 3480, 15, 3600));
     SetColours(line2, SystemColourValue(SystemColour::windowText),
                SystemColourValue(SystemColour::windowText));
+    line2->setAccessibleName(QStringLiteral("Borde de Mis barcos"));
 }
 
 void Form1::BuildMenus() {
     QMenuBar* bar = menuBar();
+    bar->setAccessibleName(QStringLiteral("Menú"));
 
     QMenu* mnuar = bar->addMenu(QStringLiteral("Archivo"));
     mnuar->setObjectName(QStringLiteral("mnuar"));
@@ -426,8 +465,8 @@ void Form1::Reveal() {
         ClickLabel* cell = Cell(Grid::computerGrid, i);
         // Cells already marked, by a shot or an earlier reveal, keep their marks.
         if (!cell->text().isEmpty()) continue;
-        cell->setText(
-            QString::fromStdString(PlainNumberText(session_->ComputerCell(i / 10, i % 10))));
+        SetCaption(cell,
+                   QString::fromStdString(PlainNumberText(session_->ComputerCell(i / 10, i % 10))));
     }
     text1_->hide();
     command1_->hide();

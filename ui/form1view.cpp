@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "application.h"
+#include "captionaccessible.h"
 #include "clicklabel.h"
 #include "dialogs.h"
 #include "gametimer.h"
@@ -38,7 +39,7 @@ std::string Form1View::AskName(const std::string& prompt) {
 }
 
 void Form1View::SetCellText(Grid grid, int index, const std::string& text) {
-    Cell(grid, index)->setText(Text(text));
+    SetCaption(Cell(grid, index), Text(text));
 }
 
 std::string Form1View::GetCellText(Grid grid, int index) const {
@@ -52,10 +53,12 @@ void Form1View::SetCellColour(Grid grid, int index, CellColour colour) {
     cell->setPalette(palette);
 }
 
-void Form1View::SetStatusText(const std::string& text) { controls_.lblEstado->setText(Text(text)); }
+void Form1View::SetStatusText(const std::string& text) {
+    SetCaption(controls_.lblEstado, Text(text));
+}
 
 void Form1View::SetMessageText(const std::string& text) {
-    controls_.lblMensajes->setText(Text(text));
+    SetCaption(controls_.lblMensajes, Text(text));
 }
 
 std::string Form1View::GetMessageText() const {

@@ -1,7 +1,9 @@
 // The hall-of-fame window lays out its two lists as designed and fills them from fame.txt,
 // one entry per record in file order, counts as stored; each list scrolls on its own, and a
-// file that cannot be read still gives an open window.
+// file that cannot be read still gives an open window. Readers hear each control by a Spanish
+// name.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -90,6 +92,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), List(window, "List1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), List(window, "List2"));
+    }
+
+    void controlsHaveSpanishNames() {
+        WriteFameFile("");
+        frmFame window(folder_.path());
+        const struct {
+            const char* control;
+            QString name;
+        } names[] = {
+            {"Label1", QStringLiteral("Nombre")},
+            {"Label2", QStringLiteral("Intentos")},
+            {"List1", QStringLiteral("Nombres")},
+            {"List2", QStringLiteral("Intentos")},
+        };
+        for (const auto& n : names) {
+            auto* control = window.findChild<QWidget*>(QString::fromLatin1(n.control));
+            QVERIFY2(control, n.control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+                     n.name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+                 QStringLiteral("Salón de la fama"));
     }
 
     void emptyFileGivesEmptyLists() {

@@ -1,7 +1,9 @@
 // The about window: its place, frame and controls as designed, the version it shows, Enter
 // and Escape closing it, and its system-information button, which on a system without the
-// tool shows the one notice and leaves the window open.
+// tool shows the one notice and leaves the window open. Readers hear every control by a
+// Spanish name, the two English buttons included.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -129,6 +131,39 @@ private slots:
         QCOMPARE(Find<QPushButton>(window, "cmdOK")->text(), QStringLiteral("OK"));
         QCOMPARE(Find<QPushButton>(window, "cmdSysInfo")->text(),
                  QStringLiteral("&System Info..."));
+    }
+
+    void controlsHaveSpanishNames() {
+        frmAbout window;
+        const struct {
+            const char* control;
+            QString name;
+        } names[] = {
+            {"picIcon", QStringLiteral("Icono de Ondamar")},
+            {"lblTitle", QStringLiteral("Kelvarn Ondamar")},
+            {"lblVersion", QStringLiteral("Versión 1.8")},
+            {"lblDisclaimer", QStringLiteral("Aviso")},
+            {"Line1_0", QStringLiteral("Línea divisoria")},
+            {"Line1_1", QStringLiteral("Línea divisoria")},
+            {"cmdOK", QStringLiteral("Aceptar")},
+            {"cmdSysInfo", QStringLiteral("Información del sistema")},
+        };
+        for (const auto& n : names) {
+            QWidget* control = Find<QWidget>(window, n.control);
+            QVERIFY2(control, n.control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+                     n.name);
+        }
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            QVERIFY2(
+                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                qPrintable(control->objectName()));
+        }
+        // The access key stays with the renamed button.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(window, "cmdSysInfo"))
+                     ->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QStringLiteral("Alt+S")});
     }
 
     void versionFollowsTheProgramsNumbers() {

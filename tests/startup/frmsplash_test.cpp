@@ -1,7 +1,9 @@
 // Pins the splash: its look (no title bar, off the task bar, fixed size, centred, the texts
 // and fonts of its labels at their places) and its hand-over: the timer or a key closes the
-// splash and only then shows the main window, once; a click changes nothing.
+// splash and only then shows the main window, once; a click changes nothing. Readers hear the
+// window and each of its controls by a Spanish name.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -152,6 +154,33 @@ private slots:
         QVERIFY(Label(splash_.get(), "lblLicenseTo")->alignment() & Qt::AlignRight);
         QCOMPARE(Label(splash_.get(), "lblCopyright")->geometry(),
                  TwipsRect(4560, 3060, 2415, 255));
+    }
+
+    void windowAndControlsHaveNames() {
+        ShowSplash();
+        const struct {
+            QWidget* control;
+            QString name;
+        } names[] = {
+            {splash_.get(), QStringLiteral("Ondamar")},
+            {splash_->findChild<QGroupBox*>(QStringLiteral("Frame1")),
+             QStringLiteral("Presentación de Ondamar")},
+            {Label(splash_.get(), "imgLogo"), QStringLiteral("Logotipo")},
+            {Label(splash_.get(), "lblWarning"), QStringLiteral("Advertencia")},
+            {Label(splash_.get(), "lblProductName"), QStringLiteral("Ondamar")},
+        };
+        for (const auto& n : names) {
+            QVERIFY(n.control);
+            QCOMPARE(QAccessible::queryAccessibleInterface(n.control)->text(QAccessible::Name),
+                     n.name);
+        }
+        for (QWidget* control : splash_->findChildren<QWidget*>()) {
+            QVERIFY2(
+                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                qPrintable(control->objectName()));
+        }
+        // The title bar stays empty: the name is for readers only.
+        QCOMPARE(splash_->windowTitle(), QString());
     }
 
     void theLogoIsStretchedOverItsPlace() {

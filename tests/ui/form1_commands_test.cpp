@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "application.h"
+#include "famefile.h"
 #include "formharness.h"
 #include "frmfame.h"
+#include "gametimer.h"
 #include "numbertext.h"
 #include "systemcolours.h"
 #include "uitestmain.h"
@@ -43,6 +46,54 @@ QList<frmFame*> OpenFameWindows() {
         if (auto* fame = qobject_cast<frmFame*>(widget); fame && fame->isVisible()) open << fame;
     }
     return open;
+}
+
+QStringList ListTexts(const frmFame* window, const char* list) {
+    QStringList texts;
+    const auto* widget = window->findChild<QListWidget*>(QString::fromLatin1(list));
+    for (int row = 0; row < widget->count(); ++row) texts << widget->item(row)->text();
+    return texts;
+}
+
+void CloseFameWindows() {
+    for (frmFame* window : OpenFameWindows()) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Everything of the game a player can see or that the rules keep, to compare before and after.
+struct GameSnapshot {
+    GameState state;
+    QStringList shown;
+    bool operator==(const GameSnapshot&) const = default;
+};
+
+GameSnapshot Snapshot(FormHarness& game) {
+    GameSnapshot snapshot{game.form().Session().State(), {}};
+    QStringList& shown = snapshot.shown;
+    for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
+        shown << game.GridTexts(grid);
+        for (int i = 0; i < 100; ++i) shown << game.CellBack(grid, i).name();
+    }
+    shown << game.Status() << game.Message();
+    for (int size = 1; size <= 5; ++size) {
+        shown << QString::number(game.Option(size)->isEnabled())
+              << QString::number(game.Option(size)->isChecked());
+    }
+    for (const char* box : {"Check1", "Check2", "chkDificultad"}) {
+        shown << QString::number(game.Box(box)->isEnabled())
+              << QString::number(game.Box(box)->isChecked());
+    }
+    shown << QString::number(game.form().PlacementTimer().IsRunning())
+          << QString::number(game.form().ComputerTimer().IsRunning());
+    return snapshot;
+}
+
+void WinTheGame(FormHarness& game) {
+    game.StartBattle();
+    for (int cell : game.ComputerShipCells()) {
+        game.ClickCell(Grid::computerGrid, cell);
+        if (!game.form().Session().State().gameOver) game.FinishComputerTurn();
+    }
 }
 
 }  // namespace
@@ -222,20 +273,92 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void helpAndHistoryShowTheirSequences_data() {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("Ayuda") << "mnuAyuda" << 6;
-        QTest::newRow("Evolución") << "mnuEvolucion" << 10;
+    void fameWindowShowsANewRecordOnlyWhenOpenedAgain() {
+        FormHarness game;
+        const std::filesystem::path folder = game.FameFolder().toStdString();
+        AppendFameRecord(folder, "Marinero", 23);
+        AppendFameRecord(folder, "", 40);
+        game.TriggerAction("mnuFama");
+        game.TriggerAction("mnuFama");
+        QCOMPARE(OpenFameWindows().size(), 1);
+        const frmFame* open = OpenFameWindows().constFirst();
+        QCOMPARE(ListTexts(open, "List1"), (QStringList{"Marinero", ""}));
+        QCOMPARE(ListTexts(open, "List2"), (QStringList{" 23", " 40"}));
+
+        AppendFameRecord(folder, "Ana", 15);
+        game.TriggerAction("mnuFama");
+        QCOMPARE(ListTexts(open, "List1"), (QStringList{"Marinero", ""}));
+
+        CloseFameWindows();
+        game.TriggerAction("mnuFama");
+        QCOMPARE(ListTexts(OpenFameWindows().constFirst(), "List1"),
+                 (QStringList{"Marinero", "", "Ana"}));
+        QCOMPARE(ListTexts(OpenFameWindows().constFirst(), "List2"),
+                 (QStringList{" 23", " 40", " 15"}));
+        CloseFameWindows();
     }
 
-    void helpAndHistoryShowTheirSequences() {
+    void helpAndHistoryLeaveTheGameAsItWas_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::addColumn<QString>("lastTitle");
+        QTest::addColumn<int>("boxes");
+        const struct {
+            const char* action;
+            Qt::Key key;
+            const char* first;
+            const char* last;
+            int boxes;
+        } sequences[] = {
+            {"mnuAyuda", Qt::Key_F1, "Ayuda 1/6", "Ayuda 6/6", 6},
+            {"mnuEvolucion", Qt::Key_F8, "Versión Inicial 1.0 Fecha 20/07/03", "Visita mi página...",
+             10},
+        };
+        for (const auto& sequence : sequences) {
+            for (const char* state : {"placement", "computer's turn", "won"}) {
+                for (bool byKey : {false, true}) {
+                    QTest::addRow("%s by %s, %s", sequence.action, byKey ? "key" : "menu", state)
+                        << QString::fromLatin1(sequence.action) << (byKey ? int(sequence.key) : 0)
+                        << QString::fromLatin1(state) << QString::fromUtf8(sequence.first)
+                        << QString::fromUtf8(sequence.last) << sequence.boxes;
+                }
+            }
+        }
+    }
+
+    void helpAndHistoryLeaveTheGameAsItWas() {
         QFETCH(QString, action);
+        QFETCH(int, key);
+        QFETCH(QString, state);
+        QFETCH(QString, firstTitle);
+        QFETCH(QString, lastTitle);
         QFETCH(int, boxes);
         FormHarness game;
-        game.TriggerAction(action.toLatin1().constData());
+        if (state == "placement") {
+            game.ClickCell(Grid::playerGrid, 0);
+            game.ClickCell(Grid::playerGrid, 20);
+        } else if (state == "computer's turn") {
+            game.StartBattle();
+            game.ClickCell(Grid::computerGrid, game.ComputerWaterCell());
+            game.TickComputer();
+        } else {
+            WinTheGame(game);
+            QVERIFY(game.form().Session().State().gameOver);
+        }
+        const GameSnapshot before = Snapshot(game);
+        game.dialogs.Forget();
+
+        if (key != 0) {
+            QTest::keyClick(&game.form(), Qt::Key(key));
+        } else {
+            game.TriggerAction(action.toLatin1().constData());
+        }
         QCOMPARE(game.dialogs.notices.size(), boxes);
-        QCOMPARE(game.form().Session().State().selectedSize, 1);
+        QCOMPARE(game.dialogs.notices.constFirst().title, firstTitle);
+        QCOMPARE(game.dialogs.notices.constLast().title, lastTitle);
+        QVERIFY(Snapshot(game) == before);
     }
 
     void aboutAsksTheProgramForItsWindow() {
