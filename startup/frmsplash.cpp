@@ -119,8 +119,8 @@ void frmSplash::FitToText(QLabel* label) {
 }
 
 void frmSplash::Timer1Timer() {
-    if (ledOn_) return;
-    ledOn_ = true;
+    if (handedOver_) return;
+    handedOver_ = true;
     Timer1->stop();
     // Closed first, the main window shown second: the two are never on screen together.
     done(QDialog::Accepted);

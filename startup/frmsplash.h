@@ -34,7 +34,7 @@ private:
     static void FitToText(QLabel* label);
 
     std::function<void()> showMainWindow_;
-    bool ledOn_ = false;
+    bool handedOver_ = false;
 
     QTimer* Timer1 = nullptr;
     QGroupBox* Frame1 = nullptr;

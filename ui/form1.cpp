@@ -121,11 +121,7 @@ Form1::Form1(const QString& fameFolder, std::unique_ptr<RandomSource> random, QW
 
 Form1::~Form1() = default;
 
-ClickLabel* Form1::Cell(Grid grid, int index) const {
-    const auto& cells =
-        grid == Grid::computerGrid ? controls_.computerCells : controls_.playerCells;
-    return cells.at(static_cast<std::size_t>(index));
-}
+ClickLabel* Form1::Cell(Grid grid, int index) const { return view_.Cell(grid, index); }
 
 void Form1::BuildWindow() {
     setObjectName(QStringLiteral("Form1"));

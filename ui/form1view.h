@@ -58,8 +58,10 @@ public:
 
     void PumpEvents() override;
 
-private:
+    // The label of a grid cell by its index.
     ClickLabel* Cell(Grid grid, int index) const;
+
+private:
     QRadioButton* Option(int size) const;
 
     const Form1Controls& controls_;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -237,6 +238,33 @@ private slots:
         QCOMPARE(notice.title, QString());
         QCOMPARE(notice.style, NoticeStyle::plain);
         QVERIFY(window.isVisible());
+    }
+
+    void showingItAgainOnlyBringsTheOpenWindowForward() {
+        QWidget owner;
+        frmAbout::ShowModeless(&owner);
+        const QList<frmAbout*> open = owner.findChildren<frmAbout*>();
+        QCOMPARE(open.size(), 1);
+        frmAbout* first = open.front();
+        QVERIFY(first->isVisible());
+        QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
+        // Load runs once: what it wrote is not written again by a second showing.
+        auto* version = Find<QLabel>(*first, "lblVersion");
+        version->setText(QStringLiteral("changed"));
+        frmAbout::ShowModeless(&owner);
+        QCOMPARE(owner.findChildren<frmAbout*>(), QList<frmAbout*>{first});
+        QCOMPARE(version->text(), QStringLiteral("changed"));
+
+        const QPointer<frmAbout> closed(first);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+        frmAbout::ShowModeless(&owner);
+        const QList<frmAbout*> reopened = owner.findChildren<frmAbout*>();
+        QCOMPARE(reopened.size(), 1);
+        QCOMPARE(Find<QLabel>(*reopened.front(), "lblVersion")->text(), QStringLiteral("Versión 1.8"));
+        reopened.front()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
