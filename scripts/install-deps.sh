@@ -3,9 +3,11 @@
 # Idempotent and quiet: it only calls apt-get when something is missing.
 set -eu
 
-# build and test; xvfb for a real X server; the last four check the install and the package
-packages="cmake ninja-build g++ libgtest-dev fonts-dejavu-core fonts-liberation qt6-base-dev
-xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
+# Build and test; Xvfb for a real X server; the install and package checks; the Windows
+# build with MinGW-w64 (GoogleTest from its sources) and its tests under Wine.
+packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation
+qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
+g++-mingw-w64-x86-64-posix wine wine64"
 
 missing=""
 for p in $packages; do

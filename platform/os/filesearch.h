@@ -1,5 +1,5 @@
 #pragma once
-// Whether a plain file stands at a path: not a folder, not hidden, not a system file.
+// Whether a plain file stands at a path (UTF-8): not a folder, not hidden, not a system file.
 
 #include <string>
 

@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include "widetext_win.h"
+
 namespace {
 
 class WindowsFileSearch final : public FileSearch {
 public:
     bool PlainFileExists(const std::string& path) override {
-        const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        const auto widePath = WideFromUtf8(path);
+        if (!widePath || widePath->empty()) return false;
+        const DWORD attributes = ::GetFileAttributesW(widePath->c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;
         constexpr DWORD kNotPlain =
             FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;

@@ -2,26 +2,26 @@
 
 #include <windows.h>
 
-#include <vector>
+#include "widetext_win.h"
 
 namespace {
 
 class WindowsProgramStart final : public ProgramStart {
 public:
     bool Start(const std::string& command) override {
-        if (command.empty()) return false;
-        // The application name is the whole text, so nothing in it is parsed; the quoted
-        // command line only gives the program its own path as its first argument.
-        std::string line = "\"" + command + "\"";
-        std::vector<char> commandLine(line.begin(), line.end());
-        commandLine.push_back('\0');
+        const auto program = WideFromUtf8(command);
+        if (!program || program->empty()) return false;
+        // The application name is the whole text, so nothing in it is parsed and no search
+        // path is used; the quoted command line only gives the program its own path as its
+        // first argument. CreateProcessW may write into the command line, so it is a copy.
+        std::wstring commandLine = L"\"" + *program + L"\"";
 
-        STARTUPINFOA startup{};
+        STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         PROCESS_INFORMATION process{};
-        if (!::CreateProcessA(command.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+        if (!::CreateProcessW(program->c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                               nullptr, nullptr, &startup, &process)) {
             return false;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it.
-
-#include <stdlib.h>
+// Portable (no mkdtemp), so the Windows tests use it too.
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -11,9 +11,18 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ondamar-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        std::random_device seed;
+        std::mt19937_64 names(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate = base / ("ondamar-" + std::to_string(names()));
+            // create_directory is false when the name is taken, so no two tests share one.
+            if (std::filesystem::create_directory(candidate)) {
+                path_ = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("no free name for a temporary folder");
     }
     ~TempFolder() {
         std::error_code ignored;

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,7 @@
 
 #include "fakeregistry.h"
 #include "sysinfo.h"
+#include "tempfolder.h"
 
 namespace {
 
@@ -45,15 +44,7 @@ public:
 
 class StartSysInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ondamar-sysinfo-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        EXPECT_TRUE(registry.AllClosed());
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { EXPECT_TRUE(registry.AllClosed()); }
 
     // A folder as the second value names it, with the tool in it or not.
     std::string ToolFolder(bool withTool) const {
@@ -70,7 +61,8 @@ protected:
     CountingFileSearch files;
     RecordingStart programs;
     std::vector<std::string> notices;
-    fs::path folder_;
+    const TempFolder temp_;
+    const fs::path& folder_ = temp_.path();
 };
 
 }  // namespace
