@@ -13,31 +13,12 @@
 #include <QtTest>
 
 #include "application.h"
-#include "dialogs.h"
 #include "frmabout.h"
+#include "scripteddialogs.h"
 #include "testenvironment.h"
 #include "twips.h"
 
 namespace {
-
-struct Shown {
-    QWidget* parent;
-    QString text;
-    QString title;
-    NoticeStyle style;
-};
-
-class RecordingDialogs final : public DialogSeam {
-public:
-    NoticeAnswer Notice(QWidget* parent, const QString& text, const QString& title,
-                        NoticeStyle style) override {
-        shown << Shown{parent, text, title, style};
-        return NoticeAnswer::ok;
-    }
-    QString AskText(QWidget*, const QString&) override { return QString(); }
-
-    QList<Shown> shown;
-};
 
 template <typename Control>
 Control* Find(const QWidget& window, const char* name) {
@@ -196,8 +177,7 @@ private slots:
     void closes() {
         QFETCH(int, key);
         QFETCH(bool, clickOk);
-        RecordingDialogs dialogs;
-        SetDialogSeam(&dialogs);
+        ScriptedDialogs dialogs;
         frmAbout window;
         QVERIFY(ShowAndWait(window));
         if (clickOk) {
@@ -205,9 +185,8 @@ private slots:
         } else {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
         }
-        SetDialogSeam(nullptr);
         QVERIFY(!window.isVisible());
-        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(dialogs.notices.isEmpty());
     }
 
     void systemInfoWithoutTheToolShowsOneNoticeAndStaysOpen_data() {
@@ -218,8 +197,7 @@ private slots:
 
     void systemInfoWithoutTheToolShowsOneNoticeAndStaysOpen() {
         QFETCH(bool, byKey);
-        RecordingDialogs dialogs;
-        SetDialogSeam(&dialogs);
+        ScriptedDialogs dialogs;
         frmAbout window;
         QVERIFY(ShowAndWait(window));
         if (byKey) {
@@ -228,11 +206,10 @@ private slots:
             QTest::mouseClick(Find<QPushButton>(window, "cmdSysInfo"), Qt::LeftButton);
         }
         // An access key presses its button the way Qt does, after a short animation.
-        QTRY_COMPARE(dialogs.shown.size(), 1);
+        QTRY_COMPARE(dialogs.notices.size(), 1);
         QTest::qWait(200);
-        SetDialogSeam(nullptr);
-        QCOMPARE(dialogs.shown.size(), 1);
-        const Shown& notice = dialogs.shown.front();
+        QCOMPARE(dialogs.notices.size(), 1);
+        const NoticeRecord& notice = dialogs.notices.front();
         QCOMPARE(notice.parent, &window);
         QCOMPARE(notice.text, QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(notice.title, QString());

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "application.h"
-#include "dialogs.h"
 #include "helpmessages.h"
+#include "scripteddialogs.h"
 #include "testenvironment.h"
 
 namespace {
@@ -18,25 +18,6 @@ struct Shown {
     QString text;
     NoticeStyle style;
     bool operator==(const Shown&) const = default;
-};
-
-// Answers every box at once and keeps what it was asked to show.
-class RecordingDialogs final : public DialogSeam {
-public:
-    NoticeAnswer Notice(QWidget* parent, const QString& text, const QString& title,
-                        NoticeStyle style) override {
-        parents << parent;
-        shown << Shown{title, text, style};
-        return NoticeAnswer::ok;
-    }
-    QString AskText(QWidget*, const QString&) override {
-        ++prompts;
-        return QString();
-    }
-
-    QList<QWidget*> parents;
-    QList<Shown> shown;
-    int prompts = 0;
 };
 
 const QList<Shown> kHelp = {
@@ -135,14 +116,15 @@ class HelpMessagesTest : public QObject {
     QWidget window_;
 
     void CheckSequence(void (*show)(QWidget*), const QList<Shown>& expected) {
-        RecordingDialogs dialogs;
-        SetDialogSeam(&dialogs);
+        ScriptedDialogs dialogs;
         show(&window_);
-        SetDialogSeam(nullptr);
-        QCOMPARE(dialogs.shown.size(), expected.size());
-        for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(dialogs.shown[i], expected[i]);
-        QCOMPARE(dialogs.parents, QList<QWidget*>(expected.size(), &window_));
-        QCOMPARE(dialogs.prompts, 0);
+        QCOMPARE(dialogs.notices.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const NoticeRecord& notice = dialogs.notices[i];
+            QCOMPARE((Shown{notice.title, notice.text, notice.style}), expected[i]);
+            QCOMPARE(notice.parent, &window_);
+        }
+        QVERIFY(dialogs.prompts.isEmpty());
     }
 
 private slots:

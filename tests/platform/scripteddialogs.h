@@ -1,5 +1,6 @@
 #pragma once
-// Answers the window's notices and name prompt from a script and keeps every one it was shown.
+// Answers the windows' notices and name prompt from a script and keeps every one it was shown.
+// While it lives it is the program's dialog seam.
 
 #include <QList>
 #include <QQueue>
@@ -13,6 +14,7 @@ struct NoticeRecord {
     QString text;
     QString title;
     NoticeStyle style;
+    QWidget* parent = nullptr;
 };
 
 class ScriptedDialogs final : public DialogSeam {
@@ -33,12 +35,28 @@ public:
     QList<NoticeRecord> notices;
     QStringList prompts;
 
-    QStringList NoticeTexts() const;
-    void Forget();
+    QStringList NoticeTexts() const {
+        QStringList texts;
+        for (const NoticeRecord& notice : notices) texts << notice.text;
+        return texts;
+    }
+    void Forget() {
+        notices.clear();
+        prompts.clear();
+    }
 
     NoticeAnswer Notice(QWidget* parent, const QString& text, const QString& title,
-                        NoticeStyle style) override;
-    QString AskText(QWidget* parent, const QString& prompt) override;
+                        NoticeStyle style) override {
+        const NoticeRecord notice{text, title, style, parent};
+        notices << notice;
+        if (whileOpen) whileOpen(notice);
+        if (style != NoticeStyle::yesNo) return NoticeAnswer::ok;
+        return answers_.isEmpty() ? NoticeAnswer::no : answers_.dequeue();
+    }
+    QString AskText(QWidget*, const QString& prompt) override {
+        prompts << prompt;
+        return names_.isEmpty() ? QString() : names_.dequeue();
+    }
 
 private:
     QQueue<NoticeAnswer> answers_;
