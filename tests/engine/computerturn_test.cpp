@@ -211,6 +211,7 @@ TEST_F(ComputerTurn, AHuntWithNothingLeftAroundItsCentreDrawsAtRandom) {
     otherRandom.PushCell(7, 7);
     game.ComputerTurnTick();
     EXPECT_EQ(game.State().shotHistory[5], (ShotCell{7, 7}));
+    EXPECT_FALSE(otherRandom.RanDry());
 }
 
 TEST_F(ComputerTurn, ACellAlreadyFiredAtIsDrawnAgain) {

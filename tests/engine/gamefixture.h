@@ -37,6 +37,7 @@ protected:
         view.session = &session;
         session.Begin();
     }
+    void TearDown() override { EXPECT_FALSE(random.RanDry()) << "scripted random source ran out"; }
 
     const GameState& state() const { return session.State(); }
 

@@ -156,7 +156,7 @@ private slots:
         FormHarness game;
         game.ScriptComputerFleet();
         game.StartBattle();
-        game.random().PushTarget(5, 5);
+        game.random().PushCell(5, 5);
 
         game.ClickCell(Grid::computerGrid, 37);
         QCOMPARE(game.Message(), QStringLiteral("Tu tiro fue: 3,7"));
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(game.Box("Check2")->isChecked(), showSizes);
         game.ScriptComputerFleet();
         game.StartBattle();
-        game.random().PushTarget(6, 2);  // the player's ship of size 4
+        game.random().PushCell(6, 2);  // the player's ship of size 4
 
         game.ClickCell(Grid::computerGrid, 61);  // the computer's ship of size 4
         QCOMPARE(game.CellText(Grid::computerGrid, 61), mark);
@@ -262,7 +262,7 @@ private slots:
         game.StartBattle();
         for (std::size_t k = 0; k < FormHarness::kPlayerShipCells.size(); ++k) {
             const int target = FormHarness::kPlayerShipCells[k];
-            game.random().PushTarget(target / 10, target % 10);
+            game.random().PushCell(target / 10, target % 10);
             game.dialogs.Forget();
             game.ClickCell(Grid::computerGrid, 99);  // water, again and again
             const int ticks = game.FinishComputerTurn();
@@ -392,7 +392,7 @@ private slots:
         FormHarness game;
         game.ScriptComputerFleet();
         game.StartBattle();
-        game.random().PushTarget(0, 0);  // the player's ship of size 1: "Te dí"
+        game.random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
         int tickUnderNotice = -1;
         game.dialogs.whileOpen = [&](const NoticeRecord& notice) {
             if (notice.text != QStringLiteral("Te dí")) return;
