@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frmfame.h"
+#include "accessiblenames.h"
 #include "testenvironment.h"
 #include "twips.h"
 
@@ -109,10 +110,10 @@ private slots:
         for (const auto& n : names) {
             auto* control = window.findChild<QWidget*>(QString::fromLatin1(n.control));
             QVERIFY2(control, n.control);
-            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+            QCOMPARE(AccessibleName(control),
                      n.name);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
+        QCOMPARE(AccessibleName(&window),
                  QStringLiteral("Salón de la fama"));
     }
 

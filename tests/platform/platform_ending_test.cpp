@@ -15,6 +15,7 @@
 #include "dialogs.h"
 #include "gametimer.h"
 #include "testenvironment.h"
+#include "whenmodalopens.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ public:
         return QStringLiteral("Ana");
     }
 };
-
-void WhenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 1000) {
-    QTimer::singleShot(0, [act = std::move(act), triesLeft]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            act(modal);
-        } else if (triesLeft > 0) {
-            WhenModalOpens(std::move(act), triesLeft - 1);
-        }
-    });
-}
 
 }  // namespace
 

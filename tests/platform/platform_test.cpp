@@ -19,6 +19,7 @@
 #include "gametimer.h"
 #include "systemcolours.h"
 #include "testenvironment.h"
+#include "whenmodalopens.h"
 #include "twips.h"
 
 Q_DECLARE_METATYPE(SystemColour)
@@ -49,18 +50,6 @@ public:
         return typed;
     }
 };
-
-// Runs `act` on the modal dialog once it is open; gives up quietly if none ever opens, so the
-// test's own checks report the failure instead of a hang.
-void WhenModalOpens(std::function<void(QWidget*)> act, int triesLeft = 200) {
-    QTimer::singleShot(0, [act = std::move(act), triesLeft]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            act(modal);
-        } else if (triesLeft > 0) {
-            WhenModalOpens(std::move(act), triesLeft - 1);
-        }
-    });
-}
 
 QString ButtonText(QMessageBox* box, QMessageBox::StandardButton which) {
     QAbstractButton* button = box->button(which);

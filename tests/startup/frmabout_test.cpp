@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "accessiblenames.h"
 #include "application.h"
 #include "frmabout.h"
 #include "scripteddialogs.h"
@@ -133,14 +134,11 @@ private slots:
         for (const auto& n : names) {
             QWidget* control = Find<QWidget>(window, n.control);
             QVERIFY2(control, n.control);
-            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name),
+            QCOMPARE(AccessibleName(control),
                      n.name);
         }
-        for (QWidget* control : window.findChildren<QWidget*>()) {
-            QVERIFY2(
-                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
-                qPrintable(control->objectName()));
-        }
+        const QStringList unnamed = UnnamedControls(window.findChildren<QWidget*>());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // The access key stays with the renamed button.
         QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(window, "cmdSysInfo"))
                      ->actionInterface()

@@ -16,6 +16,7 @@
 
 #include "frmsplash.h"
 #include "module1.h"
+#include "accessiblenames.h"
 #include "testenvironment.h"
 #include "twips.h"
 
@@ -171,14 +172,11 @@ private slots:
         };
         for (const auto& n : names) {
             QVERIFY(n.control);
-            QCOMPARE(QAccessible::queryAccessibleInterface(n.control)->text(QAccessible::Name),
+            QCOMPARE(AccessibleName(n.control),
                      n.name);
         }
-        for (QWidget* control : splash_->findChildren<QWidget*>()) {
-            QVERIFY2(
-                !QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
-                qPrintable(control->objectName()));
-        }
+        const QStringList unnamed = UnnamedControls(splash_->findChildren<QWidget*>());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // The title bar stays empty: the name is for readers only.
         QCOMPARE(splash_->windowTitle(), QString());
     }

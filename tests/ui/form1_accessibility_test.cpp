@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "captionaccessible.h"
+#include "accessiblenames.h"
 #include "clicklabel.h"
 #include "formharness.h"
 #include "uitestmain.h"
@@ -256,21 +257,13 @@ private slots:
         // With the reveal panel shown, so its two controls are walked too.
         game.TriggerAction("mnuCheats");
         QVERIFY(game.Child<QLineEdit>("Text1")->isVisible());
-        QStringList unnamed;
-        QList<QWidget*> widgets = game.form().findChildren<QWidget*>();
-        widgets.prepend(&game.form());
-        int walked = 0;
-        for (QWidget* widget : widgets) {
-            if (!widget->isVisible()) continue;
-            ++walked;
-            if (AccessibleText(widget, QAccessible::Name).trimmed().isEmpty()) {
-                unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(),
-                                                         widget->metaObject()->className());
-            }
-        }
+        QList<QWidget*> shown = game.form().findChildren<QWidget*>();
+        shown.prepend(&game.form());
+        shown.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
+        const QStringList unnamed = UnnamedControls(shown);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // The grids, the coordinates and the controls, not an empty walk.
-        QVERIFY(walked > 250);
+        QVERIFY(shown.size() > 250);
     }
 
 private:
