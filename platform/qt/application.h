@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "randomsource.h"
+#include "version.h"
 
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 8;
-inline constexpr int kVersionRevision = 21;
 
 QString ApplicationTitle();   // "Ondamar"
 QString ApplicationFolder();  // the folder that holds the executable

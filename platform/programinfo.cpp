@@ -1,0 +1,9 @@
+#include "programinfo.h"
+
+#include "builttexts.h"
+
+std::string ApplicationTitle() { return "Ondamar"; }
+
+std::string RevealCode() { return kBuiltRevealCode; }
+
+std::string MakerWebAddress() { return kBuiltMakerWebAddress; }

@@ -1,0 +1,99 @@
+#include "runtime.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "programinfo.h"
+
+namespace {
+
+// Counts a dialog as open for as long as the toolkit's call runs, however it returns.
+class OpenDialogScope {
+public:
+    explicit OpenDialogScope(int& count) : count_(count) { ++count_; }
+    ~OpenDialogScope() { --count_; }
+    OpenDialogScope(const OpenDialogScope&) = delete;
+    OpenDialogScope& operator=(const OpenDialogScope&) = delete;
+
+private:
+    int& count_;
+};
+
+std::string TitleOrProgramName(std::string_view title) {
+    return title.empty() ? ApplicationTitle() : std::string(title);
+}
+
+}  // namespace
+
+GameTimer::GameTimer(Runtime& runtime, int intervalMs, std::function<void()> onTick)
+    : runtime_(runtime), intervalMs_(intervalMs), onTick_(std::move(onTick)) {
+    device_ = runtime_.services_.CreateTimer(intervalMs_, [this] { Tick(); });
+    runtime_.timers_.push_back(this);
+}
+
+GameTimer::~GameTimer() {
+    auto& timers = runtime_.timers_;
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+}
+
+void GameTimer::SetRunning(bool on) {
+    if (on && runtime_.IsEnding()) return;
+    // Starting a running timer would restart its interval; the game only switches it on.
+    if (on == device_->IsRunning()) return;
+    device_->SetRunning(on);
+}
+
+bool GameTimer::IsRunning() const { return device_->IsRunning(); }
+
+void GameTimer::Tick() {
+    // Ticks of either timer can fall due inside another one's pump of events, or under an open
+    // notice; the game was written for ticks that never overlap, so those are dropped.
+    if (runtime_.AnyTickRunning() || runtime_.IsDialogOpen() || runtime_.IsEnding() || !onTick_) {
+        return;
+    }
+    inTick_ = true;
+    onTick_();
+    inTick_ = false;
+}
+
+Runtime::Runtime(WindowServices& services) : services_(services) {}
+
+MessageBoxResult Runtime::Notice(Window* owner, std::string_view text, std::string_view title,
+                                 MessageBoxKind kind) {
+    if (ending_) {
+        return kind == MessageBoxKind::yesNoDefaultNo ? MessageBoxResult::no
+                                                      : MessageBoxResult::ok;
+    }
+    // The button texts are set here: a toolkit's own follow a translation the system may lack.
+    const MessageBoxRequest request{std::string(text), TitleOrProgramName(title), kind,
+                                    "Aceptar", "Sí", "No"};
+    const OpenDialogScope open(openDialogs_);
+    return services_.ShowMessageBox(owner, request);
+}
+
+std::string Runtime::AskText(Window* owner, std::string_view prompt) {
+    if (ending_) return {};
+    const InputBoxRequest request{std::string(prompt), ApplicationTitle(), "Aceptar",
+                                  "Cancelar"};
+    const OpenDialogScope open(openDialogs_);
+    return services_.ShowInputBox(owner, request).value_or(std::string());
+}
+
+std::unique_ptr<GameTimer> Runtime::MakeTimer(int intervalMs, std::function<void()> onTick) {
+    return std::unique_ptr<GameTimer>(new GameTimer(*this, intervalMs, std::move(onTick)));
+}
+
+void Runtime::PumpEvents() { services_.PumpEvents(); }
+
+void Runtime::EndProgram() {
+    // Closing the windows may come back here through their handlers; the first call does it all.
+    if (ending_) return;
+    ending_ = true;
+    for (GameTimer* timer : timers_) timer->device_->SetRunning(false);
+    services_.Quit();
+}
+
+bool Runtime::AnyTickRunning() const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [](const GameTimer* timer) { return timer->inTick_; });
+}
