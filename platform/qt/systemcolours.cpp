@@ -22,3 +22,8 @@ QColor SystemColourValue(SystemColour colour) {
     }
     return palette.color(QPalette::Button);
 }
+
+QColor ToQColor(const Colour& colour) {
+    if (colour.system) return SystemColourValue(*colour.system);
+    return {colour.rgb.red, colour.rgb.green, colour.rgb.blue};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The window services over Qt Widgets: windows from their descriptions, precise timers, the
+// message box and the input box, the event loop and the application's place.
+
+#include "windowservices.h"
+
+class QtServices final : public WindowServices {
+public:
+    std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+                                         Window* owner) override;
+    std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
+                                             std::function<void()> onTimer) override;
+    MessageBoxResult ShowMessageBox(Window* owner, const MessageBoxRequest& request) override;
+    std::optional<std::string> ShowInputBox(Window* owner,
+                                            const InputBoxRequest& request) override;
+    void PumpEvents() override;
+    void Quit() override;
+    std::filesystem::path ApplicationFolder() const override;
+    std::filesystem::path UserDataFolder() const override;
+    float SecondsSinceMidnight() const override;
+
+    bool IsQuitting() const { return quitting_; }
+
+private:
+    bool quitting_ = false;
+};

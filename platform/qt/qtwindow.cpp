@@ -1,0 +1,582 @@
+#include "qtwindow.h"
+
+#include <qdrawutil.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+#include "captionaccessible.h"
+#include "clicklabel.h"
+#include "qtfonts.h"
+#include "qtservices.h"
+#include "systemcolours.h"
+#include "twips.h"
+#include "wrapcheckbox.h"
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Resource(const std::string& name) { return QStringLiteral(":/") + Text(name); }
+
+std::pair<std::string, int> Key(ControlRef control) {
+    return {std::string(control.name), control.index};
+}
+
+QString ObjectName(const ControlSpec& spec) {
+    if (spec.index < 0) return QString::fromStdString(spec.name);
+    return QStringLiteral("%1_%2").arg(QString::fromStdString(spec.name)).arg(spec.index);
+}
+
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case TextAlignment::centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case TextAlignment::left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Back colour for every state; text colour only for the enabled states, so a disabled control
+// still greys out its text. Buttons and text boxes colour their own faces.
+void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>& back,
+                  const std::optional<Colour>& text) {
+    if (!back && !text) return;
+    QPalette palette = widget->palette();
+    QPalette::ColorRole backRole = QPalette::Window;
+    QPalette::ColorRole textRole = QPalette::WindowText;
+    if (kind == ControlKind::commandButton) {
+        backRole = QPalette::Button;
+        textRole = QPalette::ButtonText;
+    } else if (kind == ControlKind::textBox) {
+        backRole = QPalette::Base;
+        textRole = QPalette::Text;
+    }
+    if (back) palette.setColor(backRole, ToQColor(*back));
+    if (text) {
+        palette.setColor(QPalette::Active, textRole, ToQColor(*text));
+        palette.setColor(QPalette::Inactive, textRole, ToQColor(*text));
+    }
+    widget->setPalette(palette);
+    if (back && backRole == QPalette::Window) {
+        widget->setBackgroundRole(QPalette::Window);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+// The places were measured with the designs' fonts; a wider stand-in grows a label away from
+// its aligned edge instead of cutting its text.
+void FitToText(QLabel* label) {
+    QRect place = label->geometry();
+    const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    if (needed.width() > place.width()) {
+        if (label->alignment() & Qt::AlignRight) {
+            place.setLeft(place.right() + 1 - needed.width());
+        } else {
+            place.setWidth(needed.width());
+        }
+    }
+    if (needed.height() > place.height()) place.setHeight(needed.height());
+    label->setGeometry(place);
+}
+
+// A line of lineWidth pixels from one end to the other, drawn as a filled strip.
+QRect LineRect(const ControlSpec& spec) {
+    const QPoint from = TwipsPoint(spec.left, spec.top);
+    const QPoint to = TwipsPoint(spec.left + spec.width, spec.top + spec.height);
+    const int left = std::min(from.x(), to.x());
+    const int top = std::min(from.y(), to.y());
+    const int width = std::max(std::abs(to.x() - from.x()), spec.lineWidth);
+    const int height = std::max(std::abs(to.y() - from.y()), spec.lineWidth);
+    return {left, top, width, height};
+}
+
+Qt::WindowFlags FlagsOf(const WindowSpec& spec, bool owned) {
+    if (spec.frame == WindowFrame::noTitle) {
+        // A tool window keeps it off the task bar; frameless, it has no title bar.
+        return Qt::Tool | Qt::FramelessWindowHint;
+    }
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (spec.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    if (spec.taskBar) return flags | Qt::Window;
+    return flags | (owned ? Qt::Dialog : Qt::Tool);
+}
+
+}  // namespace
+
+FormWidget::FormWidget(QtWindow& window, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), window_(window) {}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    // Never QDialog's own: it would turn the close into a reject and could refuse it.
+    event->accept();
+    window_.UserClosed();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (window_.spec_.keyPreview) {
+        event->accept();
+        window_.UserKey(event->key());
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormWidget::reject() { window_.PressButton(true); }
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (window_.spec_.frame != WindowFrame::noTitle) return;
+    // Without a title bar the window still wears the raised frame of a fixed dialog.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+QtWindow::QtWindow(QtServices& services, const WindowSpec& spec, WindowEvents& events,
+                   QtWindow* owner)
+    : services_(services), spec_(spec), events_(events) {
+    widget_ = new FormWidget(*this, owner ? owner->Widget() : nullptr,
+                             FlagsOf(spec_, owner != nullptr));
+    Build();
+}
+
+QtWindow::~QtWindow() {
+    closingByProgram_ = true;
+    delete widget_.data();
+}
+
+void QtWindow::Build() {
+    widget_->setObjectName(QString::fromStdString(spec_.name));
+    widget_->setWindowTitle(Text(spec_.caption));
+    if (!spec_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(spec_.icon)));
+    if (!spec_.accessibleName.empty()) widget_->setAccessibleName(Text(spec_.accessibleName));
+    widget_->setSizeGripEnabled(false);
+    widget_->setModal(false);
+
+    client_ = new QWidget(widget_);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(TwipsSize(spec_.clientWidth, spec_.clientHeight));
+    client_->setFont(NamedFont(spec_.font, client_->font()));
+    ApplyColours(client_, ControlKind::frame, spec_.back, spec_.text);
+
+    auto* layout = new QVBoxLayout(widget_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+    // The client area alone sets the size; the user cannot drag the edges.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const ControlSpec& control : spec_.controls) BuildControl(control);
+    BuildMenus();
+    SetTabOrder();
+    widget_->adjustSize();
+    Place();
+}
+
+void QtWindow::Place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    switch (spec_.placement) {
+        case WindowPlacement::centreScreen: {
+            const QRect area = screen->availableGeometry();
+            widget_->move(area.x() + (area.width() - widget_->width()) / 2,
+                          area.y() + (area.height() - widget_->height()) / 2);
+            break;
+        }
+        case WindowPlacement::fixedOnScreen:
+            // The geometry of a window is its client area.
+            widget_->setGeometry(QRect(screen->geometry().topLeft() + TwipsPoint(spec_.left, spec_.top),
+                                       widget_->size()));
+            break;
+        case WindowPlacement::systemDefault:
+            break;
+    }
+}
+
+void QtWindow::BuildControl(const ControlSpec& spec) {
+    QWidget* parent = client_;
+    if (!spec.container.empty()) {
+        QWidget* container = Control({spec.container, -1});
+        // A picture box holds its controls over its picture, inside its border.
+        auto* inside = container->findChild<QLabel*>(QStringLiteral("picture"),
+                                                     Qt::FindDirectChildrenOnly);
+        parent = inside ? inside : container;
+    }
+    const QRect place = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+    const QString caption = Text(spec.caption);
+    const ControlRef ref{spec.name, spec.index};
+    QWidget* widget = nullptr;
+
+    switch (spec.kind) {
+        case ControlKind::label: {
+            auto* label = new ClickLabel(caption, parent);
+            // Before anything asks for its accessible interface: Qt keeps the first one made.
+            if (spec.captionIsValue) ShowCaptionAsValue(label);
+            label->setAlignment(AlignmentOf(spec.alignment));
+            label->setWordWrap(spec.wordWrap);
+            if (spec.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            QObject::connect(label, &ClickLabel::clicked, widget_,
+                             [this, name = spec.name, index = spec.index] {
+                                 Raise([&](WindowEvents& e) { e.Click(name, index); });
+                             });
+            widget = label;
+            break;
+        }
+        case ControlKind::checkBox: {
+            auto* box = new WrapCheckBox(caption, parent);
+            box->setChecked(spec.value != 0);
+            widget = box;
+            break;
+        }
+        case ControlKind::optionButton: {
+            auto* option = new QRadioButton(caption, parent);
+            option->setChecked(spec.value != 0);
+            // An option's Click is its turning on, by the user or by the program.
+            QObject::connect(option, &QRadioButton::toggled, widget_,
+                             [this, name = spec.name, index = spec.index](bool on) {
+                                 if (on) Raise([&](WindowEvents& e) { e.Click(name, index); });
+                             });
+            widget = option;
+            break;
+        }
+        case ControlKind::commandButton: {
+            auto* button = new QPushButton(caption, parent);
+            // Enter presses the window's default button only, never the one with the focus.
+            button->setAutoDefault(false);
+            button->setDefault(spec.isDefault);
+            QObject::connect(button, &QPushButton::clicked, widget_,
+                             [this, name = spec.name, index = spec.index] {
+                                 Raise([&](WindowEvents& e) { e.Click(name, index); });
+                             });
+            widget = button;
+            break;
+        }
+        case ControlKind::textBox: {
+            auto* box = new QLineEdit(caption, parent);
+            widget = box;
+            break;
+        }
+        case ControlKind::listBox: {
+            auto* list = new QListView(parent);
+            auto* model = new QStringListModel(list);
+            list->setModel(model);
+            // A plain list box: entries in the order added, one line each, its own vertical
+            // scroll bar when needed; a narrow list clips its text rather than eliding it.
+            list->setUniformItemSizes(true);
+            list->setWordWrap(false);
+            list->setTextElideMode(Qt::ElideNone);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            widget = list;
+            break;
+        }
+        case ControlKind::frame: {
+            auto* frame = new QGroupBox(caption, parent);
+            widget = frame;
+            break;
+        }
+        case ControlKind::pictureBox: {
+            auto* box = new QFrame(parent);
+            box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            box->setGeometry(place);
+            // The picture unscaled from the top-left of the inside, clipped to it.
+            auto* picture = new QLabel(box);
+            picture->setObjectName(QStringLiteral("picture"));
+            picture->setGeometry(box->contentsRect());
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture->setPixmap(QPixmap(Resource(spec.picture)));
+            widget = box;
+            break;
+        }
+        case ControlKind::image: {
+            auto* image = new QLabel(parent);
+            image->setScaledContents(spec.stretch);
+            image->setPixmap(QPixmap(Resource(spec.picture)));
+            widget = image;
+            break;
+        }
+        case ControlKind::line: {
+            auto* line = new QFrame(parent);
+            widget = line;
+            break;
+        }
+    }
+
+    widget->setObjectName(ObjectName(spec));
+    widget->setGeometry(spec.kind == ControlKind::line ? LineRect(spec) : place);
+    widget->setFont(NamedFont(spec.font, widget->font()));
+    ApplyColours(widget, spec.kind, spec.back, spec.text);
+    if (spec.kind == ControlKind::line && spec.back) {
+        widget->setAutoFillBackground(true);
+    }
+    if (auto* image = qobject_cast<QLabel*>(widget);
+        image && spec.kind == ControlKind::image && !spec.stretch && !image->pixmap().isNull()) {
+        image->resize(image->pixmap().size());
+    }
+    if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
+    if (!spec.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(Text(spec.accessibleDescription));
+    }
+    widget->setFocusPolicy(spec.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setEnabled(spec.enabled);
+    if (!spec.visible) widget->hide();
+    controls_[Key(ref)] = widget;
+    if (spec.fitText) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) FitToText(label);
+    }
+}
+
+void QtWindow::BuildMenus() {
+    if (spec_.menus.empty()) return;
+    auto* bar = new QMenuBar(widget_);
+    widget_->layout()->setMenuBar(bar);
+    std::map<std::string, QMenu*, std::less<>> submenus;
+    auto hasItems = [this](const std::string& name) {
+        return std::any_of(spec_.menus.begin(), spec_.menus.end(),
+                           [&](const MenuSpec& item) { return item.parent == name; });
+    };
+    for (const MenuSpec& item : spec_.menus) {
+        QMenu* parentMenu = nullptr;
+        if (!item.parent.empty()) parentMenu = submenus.at(item.parent);
+        QAction* action = nullptr;
+        if (item.separator) {
+            action = parentMenu->addSeparator();
+        } else if (hasItems(item.name)) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(Text(item.caption))
+                                     : bar->addMenu(Text(item.caption));
+            menu->setObjectName(QString::fromStdString(item.name));
+            // Separators stand as designed, even two in a row at a menu's end.
+            menu->setSeparatorsCollapsible(false);
+            submenus[item.name] = menu;
+            action = menu->menuAction();
+        } else {
+            // A command, in a menu or on the menu bar itself.
+            action = parentMenu ? parentMenu->addAction(Text(item.caption))
+                                : bar->addAction(Text(item.caption));
+            if (item.functionKey > 0) {
+                action->setShortcut(QKeySequence(Qt::Key_F1 + (item.functionKey - 1)));
+            }
+            QObject::connect(action, &QAction::triggered, widget_, [this, name = item.name] {
+                Raise([&](WindowEvents& e) { e.MenuClick(name); });
+            });
+        }
+        action->setObjectName(QString::fromStdString(item.name));
+        action->setVisible(item.visible);
+        menus_[item.name] = action;
+    }
+}
+
+void QtWindow::SetTabOrder() {
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& control : spec_.controls) {
+        if (control.tabIndex >= 0) order.push_back(&control);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(Control({order[i - 1]->name, order[i - 1]->index}),
+                             Control({order[i]->name, order[i]->index}));
+    }
+    // The focus starts on the first control of the order that can take it.
+    for (const ControlSpec* control : order) {
+        if (control->visible && control->enabled) {
+            Control({control->name, control->index})->setFocus();
+            break;
+        }
+    }
+}
+
+void QtWindow::LoadOnce() {
+    if (loaded_) return;
+    loaded_ = true;
+    Raise([](WindowEvents& e) { e.Load(); });
+}
+
+void QtWindow::Raise(std::function<void(WindowEvents&)> event) {
+    if (services_.IsQuitting()) return;
+    event(events_);
+}
+
+void QtWindow::UserClosed() {
+    if (closingByProgram_ || services_.IsQuitting()) return;
+    Raise([](WindowEvents& e) { e.Unload(); });
+}
+
+void QtWindow::UserKey(int key) {
+    Raise([key](WindowEvents& e) { e.KeyPress(key); });
+}
+
+void QtWindow::PressButton(bool cancel) {
+    for (const ControlSpec& control : spec_.controls) {
+        if (control.kind == ControlKind::commandButton && (cancel ? control.isCancel : control.isDefault)) {
+            auto* button = static_cast<QPushButton*>(Control({control.name, control.index}));
+            if (button->isVisible() && button->isEnabled()) button->click();
+            return;
+        }
+    }
+}
+
+void QtWindow::Show() {
+    if (IsOpen()) {
+        widget_->raise();
+        widget_->activateWindow();
+        return;
+    }
+    LoadOnce();
+    if (services_.IsQuitting()) return;
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void QtWindow::ShowModal() {
+    LoadOnce();
+    if (services_.IsQuitting() || !widget_) return;
+    widget_->exec();
+}
+
+void QtWindow::Close() {
+    if (!widget_) return;
+    closingByProgram_ = true;
+    widget_->close();
+    closingByProgram_ = false;
+}
+
+bool QtWindow::IsOpen() const { return widget_ && widget_->isVisible(); }
+
+void QtWindow::SetTitle(std::string_view title) { widget_->setWindowTitle(Text(title)); }
+
+std::string QtWindow::Title() const { return widget_->windowTitle().toStdString(); }
+
+QWidget* QtWindow::Control(ControlRef control) const {
+    const auto found = controls_.find(Key(control));
+    if (found == controls_.end()) {
+        throw std::out_of_range(spec_.name + " has no control " + std::string(control.name));
+    }
+    return found->second;
+}
+
+QAction* QtWindow::MenuAction(std::string_view menu) const {
+    const auto found = menus_.find(menu);
+    if (found == menus_.end()) {
+        throw std::out_of_range(spec_.name + " has no menu " + std::string(menu));
+    }
+    return found->second;
+}
+
+void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
+    QWidget* widget = Control(control);
+    const QString text = Text(caption);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        ::SetCaption(label, text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setText(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(text);
+    }
+}
+
+std::string QtWindow::Caption(ControlRef control) const {
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text().toStdString();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title().toStdString();
+    return {};
+}
+
+void QtWindow::SetBackColour(ControlRef control, const Colour& colour) {
+    QWidget* widget = Control(control);
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+void QtWindow::SetEnabled(ControlRef control, bool on) { Control(control)->setEnabled(on); }
+
+bool QtWindow::IsEnabled(ControlRef control) const { return Control(control)->isEnabled(); }
+
+void QtWindow::SetVisible(ControlRef control, bool on) { Control(control)->setVisible(on); }
+
+bool QtWindow::IsVisible(ControlRef control) const { return !Control(control)->isHidden(); }
+
+void QtWindow::SetValue(ControlRef control, int value) {
+    QWidget* widget = Control(control);
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        if (value != 0) {
+            // Turns the others off; its toggle, when it was off, raises its Click.
+            option->setChecked(true);
+            return;
+        }
+        // An exclusive group refuses to turn its last option off.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    }
+}
+
+int QtWindow::Value(ControlRef control) const {
+    QWidget* widget = Control(control);
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) return option->isChecked() ? 1 : 0;
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        switch (box->checkState()) {
+            case Qt::Unchecked:
+                return 0;
+            case Qt::Checked:
+                return 1;
+            case Qt::PartiallyChecked:
+                return 2;
+        }
+    }
+    return 0;
+}
+
+void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
+    auto* list = qobject_cast<QListView*>(Control(control));
+    if (!list) return;
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) rows.append(QString::fromStdString(item));
+    static_cast<QStringListModel*>(list->model())->setStringList(rows);
+}
+
+void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
+    Control(control)->setAccessibleDescription(Text(text));
+}
+
+void QtWindow::SetMenuVisible(std::string_view menu, bool on) { MenuAction(menu)->setVisible(on); }
+
+bool QtWindow::IsMenuVisible(std::string_view menu) const { return MenuAction(menu)->isVisible(); }

@@ -1,0 +1,90 @@
+#pragma once
+// One window of the program over Qt Widgets, built from its description: a dialog-based top
+// window holding a fixed client area (and the menu bar, when it has menus), with a real widget
+// for every control. It forwards the widgets' events to the window's handlers and holds no rule
+// and no text of its own.
+
+#include <QDialog>
+#include <QPointer>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "windowservices.h"
+
+class QAction;
+class QtServices;
+class QtWindow;
+
+// The top-level widget: tells its window of the close button and of typed keys.
+class FormWidget final : public QDialog {
+    Q_OBJECT
+public:
+    FormWidget(QtWindow& window, QWidget* parent, Qt::WindowFlags flags);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+public:
+    void reject() override;
+
+private:
+    QtWindow& window_;
+};
+
+class QtWindow final : public Window {
+public:
+    QtWindow(QtServices& services, const WindowSpec& spec, WindowEvents& events, QtWindow* owner);
+    ~QtWindow() override;
+
+    void Show() override;
+    void ShowModal() override;
+    void Close() override;
+    bool IsOpen() const override;
+    void SetTitle(std::string_view title) override;
+    std::string Title() const override;
+    void SetCaption(ControlRef control, std::string_view caption) override;
+    std::string Caption(ControlRef control) const override;
+    void SetBackColour(ControlRef control, const Colour& colour) override;
+    void SetEnabled(ControlRef control, bool on) override;
+    bool IsEnabled(ControlRef control) const override;
+    void SetVisible(ControlRef control, bool on) override;
+    bool IsVisible(ControlRef control) const override;
+    void SetValue(ControlRef control, int value) override;
+    int Value(ControlRef control) const override;
+    void SetListItems(ControlRef control, std::vector<std::string> items) override;
+    void SetAccessibleDescription(ControlRef control, std::string_view text) override;
+    void SetMenuVisible(std::string_view menu, bool on) override;
+    bool IsMenuVisible(std::string_view menu) const override;
+
+    // The real widgets, for the toolkit's own tests and for owners of dialogs.
+    FormWidget* Widget() const { return widget_; }
+    QWidget* Client() const { return client_; }
+    QWidget* Control(ControlRef control) const;
+    QAction* MenuAction(std::string_view menu) const;
+
+private:
+    friend class FormWidget;
+    void Build();
+    void BuildControl(const ControlSpec& spec);
+    void BuildMenus();
+    void SetTabOrder();
+    void Place();
+    void LoadOnce();
+    void Raise(std::function<void(WindowEvents&)> event);
+    void UserClosed();
+    void UserKey(int key);
+    void PressButton(bool cancel);
+
+    QtServices& services_;
+    WindowSpec spec_;
+    WindowEvents& events_;
+    QPointer<FormWidget> widget_;
+    QWidget* client_ = nullptr;
+    std::map<std::pair<std::string, int>, QWidget*> controls_;
+    std::map<std::string, QAction*, std::less<>> menus_;
+    bool loaded_ = false;
+    bool closingByProgram_ = false;
+};
