@@ -1,0 +1,5 @@
+#pragma once
+// The Linux program over a running QApplication: the splash, then the main window, for as
+// long as a window is open. Returns the program's exit code.
+
+int RunProgram();

@@ -1,0 +1,32 @@
+#include "program.h"
+
+#include "famelocation.h"
+#include "modeless.h"
+#include "module1.h"
+
+Program::Program(Runtime& runtime) : runtime_(runtime) {}
+
+Program::~Program() = default;
+
+void Program::PrepareMainWindow() {
+    if (mainWindow_) return;
+    WindowServices& services = runtime_.Services();
+    mainWindow_ = std::make_unique<Form1>(
+        runtime_, ResolveFameFolder(services.ApplicationFolder(), services.UserDataFolder()),
+        [this] {
+            ShowModeless(about_, [this] {
+                return std::make_unique<frmAbout>(runtime_, &mainWindow_->GetWindow());
+            });
+        });
+}
+
+void Program::Run() {
+    RunStartup(runtime_, [this] {
+        PrepareMainWindow();
+        mainWindow_->Show();
+    });
+}
+
+bool Program::MainWindowOpen() const {
+    return !runtime_.IsEnding() && mainWindow_ && mainWindow_->GetWindow().IsOpen();
+}
