@@ -1,27 +1,30 @@
 #!/bin/sh
-# Start-up time and memory: runs bench_startup seven times on a virtual X server (offscreen
-# when xvfb-run is missing) and prints each run and the median of every figure.
+# Start-up against a minimal Qt window: on one virtual X server, runs the program's benchmark
+# and the minimal window in turn, seven times each, and prints every run and the medians: the
+# first pixels after the process started (and their ratio), how long the splash stayed, the gap
+# from the splash's going to the main window's first pixels, the resident memory 3 s after the
+# window was shown.
 # Usage: scripts/bench-startup.sh [build folder]   (default: build/default)
 set -eu
 
 runs=7
 if [ "${1:-}" = "--runs" ]; then
     # Inner call, made under xvfb-run below.
-    bin=$2
     i=0
     while [ "$i" -lt "$runs" ]; do
-        "$bin"
+        "$2"
+        "$3"
         i=$((i + 1))
     done
     exit 0
 fi
 
-build=${1:-build/default}
-bin=$(cd "$build" && pwd)/bench/startup/bench_startup
-if [ ! -x "$bin" ]; then
-    echo "missing $bin: build the bench_startup target first" >&2
-    exit 1
-fi
+build=$(cd "${1:-build/default}" && pwd)
+program=$build/bench/startup/bench_startup
+minimal=$build/bench/startup/bench_minimal_window
+for bin in "$program" "$minimal"; do
+    [ -x "$bin" ] || { echo "missing $bin: build the benchmarks first" >&2; exit 1; }
+done
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
@@ -31,21 +34,20 @@ fi
 
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-if command -v xvfb-run >/dev/null 2>&1; then
-    where="Xvfb"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$0" --runs "$bin" >"$out" 2>/dev/null
-else
-    where="offscreen"
-    QT_QPA_PLATFORM=offscreen "$0" --runs "$bin" >"$out" 2>/dev/null
-fi
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$0" --runs "$program" "$minimal" \
+    >"$out" 2>/dev/null
 
-echo "bench_startup, $runs runs on $where:"
+echo "start-up, $runs runs each on Xvfb:"
 cat "$out"
-[ "$(grep -c 'splash_shown_ms=' "$out")" -eq "$runs" ] || { echo "some runs failed" >&2; exit 1; }
+[ "$(grep -c '^program ' "$out")" -eq "$runs" ] && [ "$(grep -c '^minimal ' "$out")" -eq "$runs" ] ||
+    { echo "some runs failed" >&2; exit 1; }
 
 median() {
-    grep -o "$1=[0-9.-]*" "$out" | cut -d= -f2 | sort -n | sed -n "$(((runs + 1) / 2))p"
+    grep "^$1 " "$out" | grep -o "$2=[0-9.-]*" | cut -d= -f2 | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
-echo "median: splash shown $(median splash_shown_ms) ms, painted $(median splash_painted_ms) ms" \
-    "after the process started ($(median shown_from_main_ms) / $(median painted_from_main_ms) ms" \
-    "after main); peak RSS $(median peak_rss_kib) KiB"
+program_pixels=$(median program first_pixels_ms)
+minimal_pixels=$(median minimal first_pixels_ms)
+echo "median: first pixels $program_pixels ms (minimal window $minimal_pixels ms," \
+    "$(echo "$program_pixels $minimal_pixels" | awk '{printf "%.2f", $1 / $2}')×);" \
+    "splash $(median program splash_ms) ms; gap to the main window $(median program gap_ms) ms;" \
+    "memory $(median program rss_kib) KiB (minimal window $(median minimal rss_kib) KiB)"

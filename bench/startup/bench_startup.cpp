@@ -1,73 +1,42 @@
-// Starts as ondamar does, up to the splash on screen, then ends. Prints the time from the
-// process's start (and from main) to the splash's first show and first paint, and the peak
-// resident memory by then. The measuring lives here so that ondamar itself stays free of hooks.
+// Runs the real program as ondamar does and watches its windows from outside their code: the
+// splash's first pixels after the process started, how long the splash stays, the gap from
+// the splash's going to the main window's first pixels, and the resident memory 3 s after the
+// main window is shown. Then it closes the main window, which ends the program.
 
-#include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
-#include <chrono>
+#include <QWidget>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
 
-#include "application.h"
-#include "frmsplash.h"
-#include "module1.h"
+#include "benchclock.h"
+#include "qtprogram.h"
 
 namespace {
 
-const auto mainEntry = std::chrono::steady_clock::now();
-
-double BootClockMs() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The process's start from /proc, in the same clock; field 22 of stat, in clock ticks.
-double ProcessStartMs() {
-    std::ifstream file("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto afterName = stat.rfind(')');
-    if (afterName == std::string::npos) return -1.0;
-    std::istringstream fields(stat.substr(afterName + 2));
-    std::string field;
-    // Fields after the name start at 3 (state); starttime is 22.
-    for (int index = 3; index <= 22 && fields >> field; ++index) {
-        if (index == 22) {
-            const double ticks = std::stod(field);
-            return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-        }
-    }
-    return -1.0;
-}
-
-double MsSinceMain() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntry)
-        .count();
-}
-
-class SplashWatcher final : public QObject {
+class Watcher final : public QObject {
 public:
-    double shownFromStart = -1, shownFromMain = -1, paintedFromStart = -1, paintedFromMain = -1;
-    double processStart = ProcessStartMs();
+    double splashShown = -1, splashPainted = -1, splashHidden = -1, mainPainted = -1;
+    long residentKib = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!qobject_cast<frmSplash*>(watched)) return false;
-        if (event->type() == QEvent::Show && shownFromMain < 0) {
-            shownFromMain = MsSinceMain();
-            shownFromStart = BootClockMs() - processStart;
-        } else if (event->type() == QEvent::Paint && paintedFromMain < 0) {
-            paintedFromMain = MsSinceMain();
-            paintedFromStart = BootClockMs() - processStart;
-            // Ends once the first paint is done; the splash then never hands over.
-            QTimer::singleShot(0, [] { EndProgram(); });
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        const QString window = widget->window()->objectName();
+        const double now = MsSinceProcessStart();
+        if (window == QStringLiteral("frmSplash")) {
+            if (event->type() == QEvent::Show && widget->isWindow() && splashShown < 0) splashShown = now;
+            if (event->type() == QEvent::Paint && splashPainted < 0) splashPainted = now;
+            if (event->type() == QEvent::Hide && widget->isWindow() && splashHidden < 0) splashHidden = now;
+        } else if (window == QStringLiteral("Form1") && event->type() == QEvent::Paint &&
+                   mainPainted < 0) {
+            mainPainted = now;
+            QWidget* mainWindow = widget->window();
+            QTimer::singleShot(3000, mainWindow, [this, mainWindow] {
+                residentKib = ResidentKib();
+                mainWindow->close();
+            });
         }
         return false;
     }
@@ -78,20 +47,12 @@ protected:
 int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    SplashWatcher watcher;
+    Watcher watcher;
     app.installEventFilter(&watcher);
-    QApplication::setApplicationName(ApplicationTitle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
-
-    // Should the splash never paint (no screen at all), its own timer still ends the wait.
-    RunStartup([] { EndProgram(); });
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    RunProgram();
     std::printf(
-        "splash_shown_ms=%.1f splash_painted_ms=%.1f shown_from_main_ms=%.1f "
-        "painted_from_main_ms=%.1f peak_rss_kib=%ld\n",
-        watcher.shownFromStart, watcher.paintedFromStart, watcher.shownFromMain,
-        watcher.paintedFromMain, usage.ru_maxrss);
-    return watcher.paintedFromMain >= 0 ? 0 : 1;
+        "program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld\n",
+        watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
+        watcher.mainPainted - watcher.splashHidden, watcher.residentKib);
+    return watcher.residentKib > 0 ? 0 : 1;
 }

@@ -1,0 +1,46 @@
+// The yardstick for the program's start: the smallest Qt Widgets program with one window of
+// the splash's size. Prints when its first pixels came after the process started and its
+// resident memory 3 s after it was shown.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "benchclock.h"
+
+namespace {
+
+class Watcher final : public QObject {
+public:
+    double painted = -1;
+    long residentKib = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && painted < 0) {
+            painted = MsSinceProcessStart();
+            QTimer::singleShot(3000, [this] {
+                residentKib = ResidentKib();
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    Watcher watcher;
+    app.installEventFilter(&watcher);
+    QWidget window;
+    window.setFixedSize(492, 283);
+    window.show();
+    QApplication::exec();
+    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld\n", watcher.painted, watcher.residentKib);
+    return watcher.residentKib > 0 ? 0 : 1;
+}
