@@ -1,16 +1,27 @@
-# What `cmake --install` (and so the Debian package) puts on a Linux desktop: the program, its
-# desktop entry, its AppStream metainfo and its icon in the hicolor theme. Only what ships has
-# an install rule here; tests and benchmarks have none, so neither the install nor the
-# package carries them.
+# What `cmake --install` (and so the Debian package) puts on a Linux desktop: the program, in the
+# games folder as Debian has it, its desktop entry, its AppStream metainfo and its icon in the
+# hicolor theme. Only what ships has an install rule here; tests and benchmarks have none, so
+# neither the install nor the package carries them.
 include(GNUInstallDirs)
 
 set(ONDAMAR_APP_ID example.ondamar.Ondamar)
 set(ondamar_resources_dir ${PROJECT_SOURCE_DIR}/resources)
 
-install(TARGETS ondamar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(ONDAMAR_INSTALL_GAMESDIR games CACHE PATH "Folder of the installed program, under the prefix")
 
-install(FILES ${ondamar_resources_dir}/${ONDAMAR_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS ondamar RUNTIME DESTINATION ${ONDAMAR_INSTALL_GAMESDIR})
+
+# The desktop entry starts the program by its full path: the games folder is not on every
+# session's PATH (root's lacks it) and a prefix of one's own is on none. The prefix is known
+# only when installing (`--prefix`, CPack's /usr), so the entry is written then.
+set(ondamar_desktop_entry ${PROJECT_BINARY_DIR}/install/${ONDAMAR_APP_ID}.desktop)
+install(CODE "
+  set(ONDAMAR_PROGRAM [[${ONDAMAR_INSTALL_GAMESDIR}/ondamar]])
+  cmake_path(ABSOLUTE_PATH ONDAMAR_PROGRAM BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+  configure_file([[${ondamar_resources_dir}/${ONDAMAR_APP_ID}.desktop]]
+                 [[${ondamar_desktop_entry}]] @ONLY)
+")
+install(FILES ${ondamar_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The release line carries the project's version.
 configure_file(${ondamar_resources_dir}/${ONDAMAR_APP_ID}.metainfo.xml

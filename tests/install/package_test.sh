@@ -48,7 +48,7 @@ awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$scratch/contents" | L
 LC_ALL=C sort "$expected" >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/packaged" || bad "packaged files differ from the list (- expected, + packaged)"
 awk '$2 != "root/root" { print "FAIL: not owned by root: " $0; bad = 1 } END { exit bad }' "$scratch/contents" || fail=1
-grep -q '^-rwxr-xr-x .* \./usr/bin/ondamar$' "$scratch/contents" || bad "usr/bin/ondamar is not mode 755"
+grep -q '^-rwxr-xr-x .* \./usr/games/ondamar$' "$scratch/contents" || bad "usr/games/ondamar is not mode 755"
 
 [ "$fail" -eq 0 ] && echo "debian package: all checks passed"
 exit "$fail"
