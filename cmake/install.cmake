@@ -1,18 +1,30 @@
-# What `cmake --install` (and so the Debian package) puts on a Linux desktop: the program, its
-# desktop entry, its AppStream metainfo and its icon in the hicolor theme. Only what ships has
-# an install rule here; tests and benchmarks have none, so neither the install nor the
-# package carries them.
+# What `cmake --install` (and so the Debian package) puts on a Linux desktop: the program, in the
+# games folder as Debian has it, its desktop entry, its AppStream metainfo, its icon in the
+# hicolor theme, its manual page, its copyright and changelog. Only what ships has an install
+# rule here; tests and benchmarks have none, so neither the install nor the package carries them.
 include(GNUInstallDirs)
 
 set(ONDAMAR_APP_ID example.ondamar.Ondamar)
 set(ondamar_resources_dir ${PROJECT_SOURCE_DIR}/resources)
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 
-install(TARGETS ondamar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(ONDAMAR_INSTALL_GAMESDIR games CACHE PATH "Folder of the installed program, under the prefix")
 
-install(FILES ${ondamar_resources_dir}/${ONDAMAR_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS ondamar RUNTIME DESTINATION ${ONDAMAR_INSTALL_GAMESDIR})
 
-# The release line carries the project's version.
+# The desktop entry starts the program by its full path: the games folder is not on every
+# session's PATH (root's lacks it) and a prefix of one's own is on none. The prefix is known
+# only when installing (`--prefix`, CPack's /usr), so the entry is written then.
+set(ondamar_desktop_entry ${PROJECT_BINARY_DIR}/install/${ONDAMAR_APP_ID}.desktop)
+install(CODE "
+  set(ONDAMAR_PROGRAM [[${ONDAMAR_INSTALL_GAMESDIR}/ondamar]])
+  cmake_path(ABSOLUTE_PATH ONDAMAR_PROGRAM BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+  configure_file([[${ondamar_resources_dir}/${ONDAMAR_APP_ID}.desktop]]
+                 [[${ondamar_desktop_entry}]] @ONLY)
+")
+install(FILES ${ondamar_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The release line carries the project's version and date.
 configure_file(${ondamar_resources_dir}/${ONDAMAR_APP_ID}.metainfo.xml
                ${PROJECT_BINARY_DIR}/${ONDAMAR_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${ONDAMAR_APP_ID}.metainfo.xml
@@ -28,3 +40,9 @@ endforeach()
 install(FILES ${ondamar_resources_dir}/ondamar.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ONDAMAR_APP_ID}.svg)
+
+# Debian names the document folder after the package, in lower case; GNUInstallDirs would use
+# the project's name.
+install(FILES ${ondamar_documents_dir}/copyright ${ondamar_documents_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ondamar)
+install(FILES ${ondamar_documents_dir}/ondamar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -3,11 +3,12 @@
 # Idempotent and quiet: it only calls apt-get when something is missing.
 set -eu
 
-# Build and test; Xvfb for a real X server; the install and package checks; the Windows
-# build with MinGW-w64 (GoogleTest from its sources) and its tests under Wine.
+# Build and test; Xvfb for a real X server; the install and package checks (lintian, the
+# manual page through man, the programs' search paths through readelf); the Windows build
+# with MinGW-w64 (GoogleTest from its sources) and its tests under Wine.
 packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation
-qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
-g++-mingw-w64-x86-64-posix wine wine64"
+qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian man-db
+binutils g++-mingw-w64-x86-64-posix wine wine64"
 
 missing=""
 for p in $packages; do

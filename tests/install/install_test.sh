@@ -24,8 +24,9 @@ bad() { echo "FAIL: $*"; fail=1; }
 LC_ALL=C sort "$expected" >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/installed" || bad "installed files differ from the list (- expected, + installed)"
 
-[ -x "$prefix/bin/ondamar" ] || bad "bin/ondamar is not executable"
-file -b "$prefix/bin/ondamar" | grep -q '^ELF .* executable' || bad "bin/ondamar is not an ELF program: $(file -b "$prefix/bin/ondamar")"
+program=$prefix/games/ondamar
+[ -x "$program" ] || bad "games/ondamar is not executable"
+file -b "$program" | grep -q '^ELF .* executable' || bad "games/ondamar is not an ELF program: $(file -b "$program")"
 
 for size in 16 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -49,8 +50,8 @@ grep -Eq '^[EW]: ' "$scratch/appstream.log" && bad "appstreamcli reported errors
 
 # The entries must name what was installed: a desktop shows no icon and starts nothing
 # for a name that is not there, and no validator looks.
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$prefix/bin/$exec_name" ] || bad "Exec=$exec_name is not an installed program"
+exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ "$exec_path" = "$program" ] || bad "Exec=$exec_path, not the installed program $program"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || bad "Icon=$icon has no installed scalable icon"
 [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || bad "Icon=$icon has no installed 48x48 icon"

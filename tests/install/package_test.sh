@@ -1,11 +1,12 @@
 #!/bin/sh
-# Makes the Debian package in a scratch folder and checks its control fields and that it holds
-# exactly the installed files (nothing of the tests or benchmarks), owned by root.
+# Makes the Debian package in a scratch folder and checks its control fields, that it holds
+# exactly the installed files (nothing of the tests or benchmarks), owned by root, that what it
+# installs starts, and that Debian's own checker, lintian, finds no error and no warning in it.
 # Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES
 set -eu
 cpack=$1 build=$2 version=$3 expected=$4
 
-for tool in dpkg-deb dpkg-shlibdeps; do
+for tool in dpkg-deb dpkg-shlibdeps lintian readelf; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh"; exit 1; }
 done
 
@@ -48,7 +49,23 @@ awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$scratch/contents" | L
 LC_ALL=C sort "$expected" >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/packaged" || bad "packaged files differ from the list (- expected, + packaged)"
 awk '$2 != "root/root" { print "FAIL: not owned by root: " $0; bad = 1 } END { exit bad }' "$scratch/contents" || fail=1
-grep -q '^-rwxr-xr-x .* \./usr/bin/ondamar$' "$scratch/contents" || bad "usr/bin/ondamar is not mode 755"
+grep -q '^-rwxr-xr-x .* \./usr/games/ondamar$' "$scratch/contents" || bad "usr/games/ondamar is not mode 755"
+
+# What the package puts on the system, as it would lie there.
+dpkg-deb -x "$deb" "$scratch/root"
+desktop=$scratch/root/usr/share/applications/example.ondamar.Ondamar.desktop
+exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ "$exec_path" = /usr/games/ondamar ] || bad "the desktop entry starts '$exec_path', not /usr/games/ondamar"
+search_path=$(readelf -d "$scratch/root/usr/games/ondamar" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[ -z "$search_path" ] || bad "the packaged program carries a search path: $search_path"
+
+# Informational tags are shown and allowed; errors and warnings fail.
+if lintian --no-cfg --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+    :
+else
+    bad "lintian reported errors or warnings"
+fi
+grep -v '^running with root privileges' "$scratch/lintian.log" || echo "lintian: no tags"
 
 [ "$fail" -eq 0 ] && echo "debian package: all checks passed"
 exit "$fail"
