@@ -1,25 +1,31 @@
 #pragma once
-// The hall-of-fame window: the names and counts of fame.txt in two lists, read once when the
-// window is made. It has no commands; it is read and closed.
+// The hall-of-fame window: the names and counts of fame.txt in two lists, read when the window
+// loads. It has no commands; it is read and closed. Its own window, with its own task-bar
+// button and no owner, so it can lie behind the main window.
 
-#include <QString>
-#include <QWidget>
+#include <filesystem>
+#include <memory>
 
-class QLabel;
-class QListWidget;
+#include "runtime.h"
+#include "windowservices.h"
 
-class frmFame : public QWidget {
-    Q_OBJECT
+class frmFame final : private WindowEvents {
 public:
-    // Always a window of its own, with its own task-bar button, even when given a parent.
-    explicit frmFame(const QString& fameFolder, QWidget* parent = nullptr);
+    frmFame(Runtime& runtime, std::filesystem::path fameFolder);
+    ~frmFame() override;
+    frmFame(const frmFame&) = delete;
+    frmFame& operator=(const frmFame&) = delete;
+
+    // Loads it on the first call; an open window only comes to the front, its lists unread.
+    void Show();
+    bool IsOpen() const;
 
 private:
-    void LayOut();
-    void Load(const QString& fameFolder);
+    void Load() override;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QListWidget* List1;
-    QListWidget* List2;
+    std::filesystem::path fameFolder_;
+    std::unique_ptr<Window> window_;
 };
+
+// The hall-of-fame window as designed, with both lists empty.
+WindowSpec frmFameSpec();

@@ -43,7 +43,7 @@ struct ControlSpec {
     int top = 0;
     int width = 0;
     int height = 0;
-    int lineWidth = 1;  // pixels
+    int lineWidth = 1;  // pixels; a line is drawn in its text colour
 
     std::string caption;
     std::optional<Colour> back;  // unset: the kind's own colours

@@ -1,34 +1,45 @@
 #pragma once
 // The about window: name, version, a word of thanks with the maker's web address, and a
-// button that starts the system's information tool. Shown modeless.
+// button that starts the system's information tool. Shown modeless, owned by the main window.
 
-#include <QDialog>
-#include <array>
+#include <memory>
+#include <string_view>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "filesearch.h"
+#include "programstart.h"
+#include "registry.h"
+#include "runtime.h"
+#include "windowservices.h"
 
-class frmAbout : public QDialog {
-    Q_OBJECT
+// Where the system-information command looks for its tool and starts it.
+struct SysInfoSeams {
+    RegistrySeam& registry;
+    FileSearch& files;
+    ProgramStart& programs;
+};
+
+SysInfoSeams SystemSeams();
+
+class frmAbout final : private WindowEvents {
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    frmAbout(Runtime& runtime, Window* owner, SysInfoSeams seams = SystemSeams());
+    ~frmAbout() override;
+    frmAbout(const frmAbout&) = delete;
+    frmAbout& operator=(const frmAbout&) = delete;
 
-    // Shows the one about window of the program, owned by owner; when it is open already it
-    // only comes to the front, without a second load.
-    static void ShowModeless(QWidget* owner);
+    // Loads it on the first call; an open window only comes to the front.
+    void Show();
+    bool IsOpen() const;
 
 private:
-    void LayOut();
-    void Load();
+    void Load() override;
+    void Click(std::string_view control, int index) override;
     void cmdSysInfo_Click();
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    std::array<QFrame*, 2> Line1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
+    Runtime& runtime_;
+    SysInfoSeams seams_;
+    std::unique_ptr<Window> window_;
 };
+
+// The about window as designed; its version label is empty until Load.
+WindowSpec frmAboutSpec();

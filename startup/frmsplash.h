@@ -2,49 +2,35 @@
 // The splash: the program's name, maker, platforms and version for a second and a half, then
 // it hands over to the main window. It knows the main window only as a callback.
 
-#include <QDialog>
 #include <functional>
+#include <memory>
 
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QPaintEvent;
-class QTimer;
+#include "runtime.h"
+#include "windowservices.h"
 
-class frmSplash : public QDialog {
-    Q_OBJECT
+class frmSplash final : private WindowEvents {
 public:
-    explicit frmSplash(std::function<void()> showMainWindow, QWidget* parent = nullptr);
+    // showMainWindow runs once the splash has closed, unless the program is ending.
+    frmSplash(Runtime& runtime, std::function<void()> showMainWindow);
+    ~frmSplash() override;
+    frmSplash(const frmSplash&) = delete;
+    frmSplash& operator=(const frmSplash&) = delete;
 
-    // What Timer1 does when it fires: closes the splash, then shows the main window. Only the
-    // first call does anything; tests call it instead of waiting.
-    void Timer1Timer();
-
-    // Closing the splash any other way (Esc, the window system) also leads on to the game.
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // Returns once the splash has closed.
+    void ShowModal();
 
 private:
-    void Load();
-    QLabel* AddLabel(const char* name, int left, int top, int width, int height, qreal pointSize,
-                     bool bold, Qt::Alignment alignment, const QString& text);
-    static void FitToText(QLabel* label);
+    void Load() override;
+    void Unload() override;
+    void KeyPress(int key) override;
+    void Timer1Timer();
 
+    Runtime& runtime_;
     std::function<void()> showMainWindow_;
     bool handedOver_ = false;
-
-    QTimer* Timer1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* imgLogo = nullptr;
-    QLabel* lblLicenseTo = nullptr;
-    QLabel* lblCompanyProduct = nullptr;
-    QLabel* lblProductName = nullptr;
-    QLabel* lblPlatform = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblCompany = nullptr;
-    QLabel* lblWarning = nullptr;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GameTimer> Timer1;
 };
+
+// The splash as designed; its version label reads "Version " until Load.
+WindowSpec frmSplashSpec();

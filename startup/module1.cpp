@@ -4,7 +4,7 @@
 
 #include "frmsplash.h"
 
-void RunStartup(std::function<void()> showMainWindow) {
-    frmSplash splash(std::move(showMainWindow));
-    splash.exec();
+void RunStartup(Runtime& runtime, std::function<void()> showMainWindow) {
+    frmSplash splash(runtime, std::move(showMainWindow));
+    splash.ShowModal();
 }

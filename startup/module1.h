@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "runtime.h"
+
 // Shows the splash modally and returns once it has closed; by then the splash has called
 // showMainWindow, unless the program is ending.
-void RunStartup(std::function<void()> showMainWindow);
+void RunStartup(Runtime& runtime, std::function<void()> showMainWindow);

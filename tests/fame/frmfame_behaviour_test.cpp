@@ -1,0 +1,124 @@
+// The hall-of-fame window: its own window with the two lists as designed, filled at Load from
+// fame.txt one entry per record in file order, counts as stored; an open window is not read
+// again, and a file that cannot be read still gives an open window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fakeservices.h"
+#include "famefile.h"
+#include "frmfame.h"
+#include "modeless.h"
+#include "runtime.h"
+#include "tempfolder.h"
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+const ControlSpec& Control(const WindowSpec& spec, const std::string& name) {
+    const auto found = std::find_if(spec.controls.begin(), spec.controls.end(),
+                                    [&](const ControlSpec& c) { return c.name == name; });
+    if (found == spec.controls.end()) throw std::out_of_range("no control " + name);
+    return *found;
+}
+
+class FameWindowTest : public testing::Test {
+protected:
+    // fame.txt as the game writes it: Windows-1252, CR LF.
+    void WriteFameFile(const std::string& bytes) const {
+        std::ofstream(folder.path() / "fame.txt", std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    FakeWindow& Open() {
+        ShowModeless(fame, [this] { return std::make_unique<frmFame>(runtime, folder.path()); });
+        return services.Get("frmFame");
+    }
+
+    const TempFolder folder;
+    FakeServices services;
+    Runtime runtime{services};
+    std::unique_ptr<frmFame> fame;
+};
+
+TEST(FameTable, AWindowOfItsOwnWithTwoHeadedListsNamesFirst) {
+    const WindowSpec spec = frmFameSpec();
+    EXPECT_EQ(spec.caption, "Salón de la fama");
+    EXPECT_EQ(spec.clientWidth, 4680);
+    EXPECT_EQ(spec.clientHeight, 3195);
+    EXPECT_EQ(spec.frame, WindowFrame::fixedSingle);
+    EXPECT_FALSE(spec.minButton || spec.maxButton);
+    EXPECT_TRUE(spec.taskBar);
+    EXPECT_EQ(spec.placement, WindowPlacement::systemDefault);
+
+    for (const auto& [label, caption] : {std::pair{"Label1", "Nombre"}, std::pair{"Label2", "Intentos"}}) {
+        EXPECT_EQ(Control(spec, label).caption, caption);
+        EXPECT_TRUE(Control(spec, label).fitText) << label;
+    }
+    const ControlSpec& names = Control(spec, "List1");
+    const ControlSpec& counts = Control(spec, "List2");
+    EXPECT_EQ(names.kind, ControlKind::listBox);
+    EXPECT_EQ(counts.kind, ControlKind::listBox);
+    EXPECT_EQ(names.accessibleName, "Nombres");
+    EXPECT_EQ(counts.accessibleName, "Intentos");
+    // List1 first in the tab order, so it has the focus when the window opens.
+    EXPECT_GE(names.tabIndex, 0);
+    EXPECT_LT(names.tabIndex, counts.tabIndex);
+    for (const ControlSpec& control : spec.controls) {
+        if (control.name != "List1" && control.name != "List2") {
+            EXPECT_EQ(control.tabIndex, -1) << control.name;
+        }
+    }
+}
+
+TEST_F(FameWindowTest, AnEmptyFileGivesAnOpenUnownedWindowWithTwoEmptyLists) {
+    WriteFameFile("");
+    FakeWindow& window = Open();
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Owner(), nullptr);
+    EXPECT_EQ(window.Control("List1").items, Items{});
+    EXPECT_EQ(window.Control("List2").items, Items{});
+}
+
+TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
+    WriteFameFile(
+        "\"Zoe\",\" 23\"\r\n"
+        "\"\",\" 5\"\r\n"
+        "\"P\xE9rez, Juan\",\" 17\"\r\n"
+        "\"Ana\",\" 0\"\r\n");
+    FakeWindow& window = Open();
+    EXPECT_EQ(window.Control("List1").items, (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
+    EXPECT_EQ(window.Control("List2").items, (Items{" 23", " 5", " 17", " 0"}));
+}
+
+TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
+    WriteFameFile("\"Zoe\",\" 23\"\r\n");
+    FakeWindow& first = Open();
+    ASSERT_TRUE(AppendFameRecord(folder.path(), "Luis", 7).saved);
+
+    EXPECT_EQ(&Open(), &first);
+    EXPECT_EQ(first.Loads(), 1);
+    EXPECT_EQ(first.Control("List1").items, Items{"Zoe"});
+
+    first.UserClose();
+    FakeWindow& reopened = Open();
+    EXPECT_EQ(reopened.Control("List1").items, (Items{"Zoe", "Luis"}));
+    EXPECT_EQ(reopened.Control("List2").items, (Items{" 23", " 7"}));
+}
+
+TEST_F(FameWindowTest, AFileThatCannotBeReadGivesAnOpenWindowWithEmptyLists) {
+    std::filesystem::create_directory(folder.path() / "fame.txt");
+    FakeWindow& window = Open();
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.Control("List1").items, Items{});
+    EXPECT_EQ(window.Control("List2").items, Items{});
+}
+
+}  // namespace
