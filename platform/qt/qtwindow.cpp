@@ -333,9 +333,11 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
     widget->setObjectName(ObjectName(spec));
     widget->setGeometry(spec.kind == ControlKind::line ? LineRect(spec) : place);
     widget->setFont(NamedFont(spec.font, widget->font()));
-    ApplyColours(widget, spec.kind, spec.back, spec.text);
-    if (spec.kind == ControlKind::line && spec.back) {
-        widget->setAutoFillBackground(true);
+    // A line is a strip filled with its text colour.
+    if (spec.kind == ControlKind::line) {
+        ApplyColours(widget, spec.kind, spec.text, std::nullopt);
+    } else {
+        ApplyColours(widget, spec.kind, spec.back, spec.text);
     }
     if (auto* image = qobject_cast<QLabel*>(widget);
         image && spec.kind == ControlKind::image && !spec.stretch && !image->pixmap().isNull()) {
