@@ -84,11 +84,11 @@ Widget* Place(Widget* widget, const char* name, QRect twips) {
     return widget;
 }
 
-// A reader names a cell by its grid, row and column and reads its caption as its value.
+// A reader names a cell by its grid, row and column and reads its caption as its text.
 ClickLabel* MakeCell(QWidget* parent, const QString& name, int left, int top,
                      const QString& accessibleName, const QString& accessibleDescription) {
     auto* cell = new ClickLabel(parent);
-    ShowCaptionAsValue(cell);
+    ShowCaptionAsText(cell);
     cell->setObjectName(name);
     cell->setAccessibleName(accessibleName);
     cell->setAccessibleDescription(accessibleDescription);
@@ -256,11 +256,11 @@ void Form1::BuildCaptions() {
     connect(label4, &ClickLabel::clicked, this, [this] { mnuCheats_->setVisible(true); });
 
     auto* lblMensajes = Place(new QLabel(client_), "lblMensajes", TwipsRect(3960, 1200, 2295, 375));
-    ShowCaptionAsValue(lblMensajes);
+    ShowCaptionAsText(lblMensajes);
     SetColours(lblMensajes, kWindowBlue, QColor(224, 224, 224));
     lblMensajes->setFont(NamedFont(QStringLiteral("Tahoma"), 9));
     auto* lblEstado = Place(new QLabel(client_), "lblEstado", TwipsRect(3960, 480, 4815, 375));
-    ShowCaptionAsValue(lblEstado);
+    ShowCaptionAsText(lblEstado);
     SetColours(lblEstado, kWindowBlue, QColor(255, 192, 128));
     lblEstado->setFont(NamedFont(QStringLiteral("Comic Sans MS"), 9));
     for (QLabel* line : {lblMensajes, lblEstado}) {

@@ -27,6 +27,20 @@ QColor CellBackColour(CellColour colour) {
     return SystemColourValue(SystemColour::menu);
 }
 
+// What a cell's colour tells a sighted player, for a reader; an unmarked cell keeps its own
+// description.
+QString CellColourInWords(CellColour colour) {
+    switch (colour) {
+        case CellColour::red:
+            return QStringLiteral("Tocado");
+        case CellColour::blue:
+            return QStringLiteral("Agua");
+        case CellColour::menuBackground:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 NoticeAnswer Form1View::ShowNotice(const std::string& text, const std::string& title,
@@ -51,6 +65,7 @@ void Form1View::SetCellColour(Grid grid, int index, CellColour colour) {
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Window, CellBackColour(colour));
     cell->setPalette(palette);
+    SetLookDescription(cell, CellColourInWords(colour));
 }
 
 void Form1View::SetStatusText(const std::string& text) {

@@ -2,27 +2,108 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 
 #include "clicklabel.h"
 
 namespace {
 
-constexpr char kCaptionIsValue[] = "captionIsValue";
+constexpr char kCaptionIsText[] = "captionIsText";
+constexpr char kLookDescription[] = "lookDescription";
 
 CaptionNewsSink captionNews = &QAccessible::updateAccessibility;
 
-class CaptionAccessible final : public QAccessibleWidget {
+// The caption laid out where the label draws it, for the places of its characters on screen.
+class CaptionLayout {
+public:
+    explicit CaptionLayout(const QLabel* label) : layout_(label->text(), label->font()) {
+        const QRect area = TextArea(label);
+        QTextOption option(label->alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout_.endLayout();
+        int top = area.top();
+        if (label->alignment() & Qt::AlignBottom) top = area.bottom() + 1 - qRound(height);
+        if (label->alignment() & Qt::AlignVCenter) top += (area.height() - qRound(height)) / 2;
+        origin_ = label->mapToGlobal(QPoint(area.left(), top));
+    }
+
+    QRect CharacterRect(int offset) const {
+        const QTextLine line = layout_.lineForTextPosition(offset);
+        if (!line.isValid()) return {};
+        const qreal left = line.cursorToX(offset);
+        const qreal right = line.cursorToX(offset + 1);
+        return QRectF(left, line.y(), std::max(right - left, 1.0), line.height())
+            .toAlignedRect()
+            .translated(origin_);
+    }
+
+    int OffsetAt(QPoint global) const {
+        const QPointF point = global - origin_;
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            if (point.y() < line.y() || point.y() >= line.y() + line.height()) continue;
+            const qreal left = line.cursorToX(line.textStart());
+            const qreal right = line.cursorToX(line.textStart() + line.textLength());
+            if (point.x() < left || point.x() >= right) return -1;
+            return line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+        }
+        return -1;
+    }
+
+private:
+    // The contents less the margin and, beside a frame, the indent QLabel leaves.
+    static QRect TextArea(const QLabel* label) {
+        const int margin = label->margin();
+        QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0) {
+            indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin;
+        }
+        if (indent <= 0) return area;
+        const Qt::Alignment align = label->alignment();
+        if (align & Qt::AlignLeft) area.setLeft(area.left() + indent);
+        if (align & Qt::AlignRight) area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop) area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+        return area;
+    }
+
+    QTextLayout layout_;
+    QPoint origin_;
+};
+
+// The caption as read-only text with no selection and no caret a reader could move.
+class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CaptionAccessible(QLabel* label)
         : QAccessibleWidget(label, qobject_cast<ClickLabel*>(label) ? QAccessible::Button
                                                                     : QAccessible::StaticText) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+        if (kind == QAccessible::Description) {
+            const QString look = widget()->property(kLookDescription).toString();
+            if (!look.isEmpty()) return look;
+        }
         return QAccessibleWidget::text(kind);
     }
 
@@ -44,31 +125,76 @@ public:
         QMetaObject::invokeMethod(label, &ClickLabel::Click, Qt::QueuedConnection);
     }
 
+    QString text(int startOffset, int endOffset) const override {
+        const QString caption = Caption();
+        const auto size = static_cast<int>(caption.size());
+        const int start = std::clamp(startOffset, 0, size);
+        const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
+        return caption.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Caption().size()); }
+
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount()) return {};
+        return CaptionLayout(Label()).CharacterRect(offset);
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return CaptionLayout(Label()).OffsetAt(point);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    QString Caption() const { return Label()->text(); }
     ClickLabel* Clickable() const { return qobject_cast<ClickLabel*>(widget()); }
 };
 
 QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
-    if (!label || !label->property(kCaptionIsValue).toBool()) return nullptr;
+    if (!label || !label->property(kCaptionIsText).toBool()) return nullptr;
     return new CaptionAccessible(label);
 }
 
 }  // namespace
 
-void ShowCaptionAsValue(QLabel* label) {
+void ShowCaptionAsText(QLabel* label) {
     static const bool installed = [] {
         QAccessible::installFactory(&CaptionAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(kCaptionIsValue, true);
+    label->setProperty(kCaptionIsText, true);
 }
 
 void SetCaption(QLabel* label, const QString& caption) {
-    if (label->text() == caption) return;
+    const QString previous = label->text();
+    if (previous == caption) return;
     label->setText(caption);
-    QAccessibleValueChangeEvent event(label, caption);
+    // The whole caption replaced: readers hear the new one, not an edit of the old.
+    QAccessibleTextUpdateEvent event(label, 0, previous, caption);
+    captionNews(&event);
+}
+
+void SetLookDescription(QLabel* label, const QString& words) {
+    if (label->property(kLookDescription).toString() == words) return;
+    label->setProperty(kLookDescription, words);
+    QAccessibleEvent event(label, QAccessible::DescriptionChanged);
     captionNews(&event);
 }
 

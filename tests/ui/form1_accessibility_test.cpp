@@ -1,13 +1,16 @@
 // What a screen reader gets from the main window: a Spanish name for every control, each grid
-// cell named by its grid, row and column with its caption as its value and news of every new
-// caption, and a cell's press action that places a ship or fires just as a click does.
+// cell named by its grid, row and column with its caption as its text, the colour of a fired
+// cell in words, news of every real change, and a cell's press action that places a ship or
+// fires just as a click does.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "application.h"
@@ -29,26 +32,46 @@ QString AccessibleText(QObject* object, QAccessible::Text kind) {
     return Accessible(object)->text(kind);
 }
 
-struct ValueNews {
-    QPointer<QObject> object;
-    QString value;
-};
-
-// Every value change on its way to a screen reader, in order.
-std::vector<ValueNews> valueNews;
-
-void RecordValueNews(QAccessibleEvent* event) {
-    if (event->type() != QAccessible::ValueChanged) return;
-    valueNews.push_back(
-        {event->object(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+// The caption as a reader reads it: the whole text of the accessible's text interface.
+QString ReadText(QObject* object) {
+    QAccessibleTextInterface* text = Accessible(object)->textInterface();
+    if (!text) qFatal("%s offers no text", qPrintable(object->objectName()));
+    return text->text(0, text->characterCount());
 }
 
-QStringList NewsFor(QObject* object) {
-    QStringList values;
-    for (const ValueNews& news : valueNews) {
-        if (news.object == object) values << news.value;
+struct News {
+    QPointer<QObject> object;
+    QAccessible::Event kind;
+    QString text;  // the new caption, or the description when the news came
+    QString removed;
+};
+
+// Every caption and description change on its way to a screen reader, in order.
+std::vector<News> news;
+
+void RecordNews(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        news.push_back({event->object(), event->type(), update->textInserted(),
+                        update->textRemoved()});
+    } else if (event->type() == QAccessible::DescriptionChanged) {
+        news.push_back({event->object(), event->type(),
+                        AccessibleText(event->object(), QAccessible::Description), {}});
+    } else {
+        qFatal("unexpected accessibility event %d", int(event->type()));
     }
-    return values;
+}
+
+QStringList NewsFor(QObject* object, QAccessible::Event kind = QAccessible::TextUpdated) {
+    QStringList texts;
+    for (const News& item : news) {
+        if (item.object == object && item.kind == kind) texts << item.text;
+    }
+    return texts;
+}
+
+QStringList DescriptionNewsFor(QObject* object) {
+    return NewsFor(object, QAccessible::DescriptionChanged);
 }
 
 void Press(QObject* cell) {
@@ -96,8 +119,8 @@ class Form1AccessibilityTest : public QObject {
 
 private slots:
     void init() {
-        valueNews.clear();
-        previousSink_ = SetCaptionNewsSink(&RecordValueNews);
+        news.clear();
+        previousSink_ = SetCaptionNewsSink(&RecordNews);
     }
     void cleanup() { SetCaptionNewsSink(previousSink_); }
 
@@ -182,33 +205,83 @@ private slots:
                 !actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
-    void aCellsValueIsItsCaptionAndReadersHearEachNewOne() {
+    void aCellsTextIsItsCaptionAndReadersHearEachNewOne() {
         FormHarness game;
         game.ScriptComputerFleet();
         ClickLabel* ownCell = game.form().Cell(Grid::playerGrid, 0);
-        QCOMPARE(AccessibleText(ownCell, QAccessible::Value), QString());
+        QCOMPARE(ReadText(ownCell), QString());
 
         game.PlacePlayerFleet();
-        QCOMPARE(AccessibleText(ownCell, QAccessible::Value), QStringLiteral(" 1"));
-        QCOMPARE(AccessibleText(game.form().Cell(Grid::playerGrid, 42), QAccessible::Value),
-                 QStringLiteral(" 3"));
+        QCOMPARE(ReadText(ownCell), QStringLiteral(" 1"));
+        QCOMPARE(ReadText(game.form().Cell(Grid::playerGrid, 42)), QStringLiteral(" 3"));
         QCOMPARE(NewsFor(game.form().Cell(Grid::playerGrid, 42)),
                  QStringList{QStringLiteral(" 3")});
         QVERIFY(NewsFor(game.form().Cell(Grid::playerGrid, 43)).isEmpty());
         // The fleet redrawn at the start of the battle brings no news: nothing changed.
         QVERIFY(game.TickPlacement());
         QCOMPARE(NewsFor(ownCell), QStringList{QStringLiteral(" 1")});
+        // The place stays the name; the caption is not folded into it.
+        QCOMPARE(AccessibleText(ownCell, QAccessible::Name),
+                 QStringLiteral("Tus barcos, fila 0, columna 0"));
 
         // The computer's ship of size 1 lies in cell 0; 9 is water.
         ClickLabel* hit = game.form().Cell(Grid::computerGrid, 0);
         ClickLabel* miss = game.form().Cell(Grid::computerGrid, 9);
         game.ClickCell(Grid::computerGrid, 0);
-        QCOMPARE(AccessibleText(hit, QAccessible::Value), QStringLiteral("X"));
+        QCOMPARE(ReadText(hit), QStringLiteral("X"));
         QCOMPARE(NewsFor(hit), QStringList{QStringLiteral("X")});
         game.FinishComputerTurn();
         game.ClickCell(Grid::computerGrid, 9);
-        QCOMPARE(AccessibleText(miss, QAccessible::Value), QStringLiteral("."));
+        QCOMPARE(ReadText(miss), QStringLiteral("."));
         QCOMPARE(NewsFor(miss), QStringList{QStringLiteral(".")});
+    }
+
+    void aFiredCellTellsWaterOrHitAsItsColourDoes() {
+        FormHarness game;
+        game.ScriptComputerFleet();
+        game.StartBattle();
+        const int water = game.ComputerWaterCell();
+        ClickLabel* hit = game.form().Cell(Grid::computerGrid, 0);
+        ClickLabel* miss = game.form().Cell(Grid::computerGrid, water);
+        const QString ownDescription = AccessibleText(hit, QAccessible::Description);
+        QCOMPARE(ownDescription, QStringLiteral("Disparo a los barcos de la computadora"));
+
+        game.ClickCell(Grid::computerGrid, 0);
+        QCOMPARE(game.CellBack(Grid::computerGrid, 0), QColor(255, 0, 0));
+        QCOMPARE(AccessibleText(hit, QAccessible::Description), QStringLiteral("Tocado"));
+        game.FinishComputerTurn();
+        game.ClickCell(Grid::computerGrid, water);
+        QCOMPARE(AccessibleText(miss, QAccessible::Description), QStringLiteral("Agua"));
+        QCOMPARE(DescriptionNewsFor(hit), QStringList{QStringLiteral("Tocado")});
+        QCOMPARE(DescriptionNewsFor(miss), QStringList{QStringLiteral("Agua")});
+        // The computer's shot on the player's grid reads the same way, hit or water.
+        int shotAt = -1;
+        for (int i = 0; i < 100; ++i) {
+            const QString caption = game.CellText(Grid::playerGrid, i);
+            if (caption == QStringLiteral(".") || caption.startsWith(QLatin1Char('H'))) shotAt = i;
+        }
+        QVERIFY(shotAt >= 0);
+        ClickLabel* target = game.form().Cell(Grid::playerGrid, shotAt);
+        QCOMPARE(AccessibleText(target, QAccessible::Description),
+                 game.CellText(Grid::playerGrid, shotAt) == QStringLiteral(".")
+                     ? QStringLiteral("Agua")
+                     : QStringLiteral("Tocado"));
+
+        // A new game greys every cell again: the fired ones get their own description back,
+        // with news; the others had nothing to change.
+        news.clear();
+        game.dialogs.AnswerQuestion(NoticeAnswer::yes);
+        game.TriggerAction("mnuReiniciar");
+        QCOMPARE(AccessibleText(hit, QAccessible::Description), ownDescription);
+        QCOMPARE(AccessibleText(miss, QAccessible::Description), ownDescription);
+        QCOMPARE(DescriptionNewsFor(hit), QStringList{ownDescription});
+        QVERIFY(DescriptionNewsFor(game.form().Cell(Grid::computerGrid, 55)).isEmpty());
+        QCOMPARE(ReadText(hit), QString());
+        QCOMPARE(NewsFor(hit), QStringList{QString()});
+        const auto cleared = std::find_if(news.begin(), news.end(), [hit](const News& item) {
+            return item.object == hit && item.kind == QAccessible::TextUpdated;
+        });
+        QCOMPARE(cleared->removed, QStringLiteral("X"));
     }
 
     void revealedMarksReachReadersToo() {
@@ -217,30 +290,100 @@ private slots:
         game.StartBattle();
         RevealComputerFleet(game);
         ClickLabel* ship = game.form().Cell(Grid::computerGrid, 84);
-        QCOMPARE(AccessibleText(ship, QAccessible::Value), QStringLiteral("5"));
+        QCOMPARE(ReadText(ship), QStringLiteral("5"));
         QCOMPARE(NewsFor(ship), QStringList{QStringLiteral("5")});
+        // Revealed is not fired: no colour, so nothing to say of one.
+        QVERIFY(DescriptionNewsFor(ship).isEmpty());
     }
 
-    void theStatusAndMessageLinesReadTheirTextAsTheirValue() {
+    void theStatusAndMessageLinesReadTheirCaptionAsText() {
         FormHarness game;
         game.ScriptComputerFleet();
         QLabel* status = game.Child<QLabel>("lblEstado");
         QLabel* message = game.Child<QLabel>("lblMensajes");
+        QCOMPARE(Accessible(status)->role(), QAccessible::StaticText);
         // The placement timer repeats its reminder every second: readers hear it once.
         QVERIFY(game.TickPlacement());
         QVERIFY(game.TickPlacement());
         QCOMPARE(NewsFor(status), QStringList{game.Status()});
-        QCOMPARE(AccessibleText(status, QAccessible::Value), game.Status());
+        QCOMPARE(ReadText(status), game.Status());
 
         game.StartBattle();
         game.ClickCell(Grid::computerGrid, 9);
         QCOMPARE(AccessibleText(status, QAccessible::Name), QStringLiteral("Estado"));
-        QCOMPARE(AccessibleText(status, QAccessible::Value), QStringLiteral("Tu turno"));
+        QCOMPARE(ReadText(status), QStringLiteral("Tu turno"));
         QCOMPARE(NewsFor(status).constLast(), QStringLiteral("Tu turno"));
         QCOMPARE(AccessibleText(message, QAccessible::Name), QStringLiteral("Mensajes"));
-        QVERIFY(!game.Message().isEmpty());
-        QCOMPARE(AccessibleText(message, QAccessible::Value), game.Message());
-        QCOMPARE(NewsFor(message).constLast(), game.Message());
+        QCOMPARE(ReadText(message), QStringLiteral("Tu tiro fue: 0,9"));
+        QCOMPARE(NewsFor(message), QStringList{QStringLiteral("Tu tiro fue: 0,9")});
+
+        // The computer's turn rewrites both lines as it goes; each change comes once, with
+        // the text it replaces.
+        game.FinishComputerTurn();
+        QCOMPARE(ReadText(status), QStringLiteral("Tu turno"));
+        QCOMPARE(NewsFor(status).mid(NewsFor(status).size() - 2),
+                 (QStringList{QStringLiteral("Mi turno"), QStringLiteral("Tu turno")}));
+        QString previous;
+        for (const News& item : news) {
+            if (item.object != message) continue;
+            QCOMPARE(item.removed, previous);
+            QVERIFY(item.text != previous);
+            previous = item.text;
+        }
+        QCOMPARE(previous, game.Message());
+    }
+
+    void theCaptionsCharactersLieWhereTheyAreDrawn_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QSize>("size");
+        const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+        QTest::newRow("framed, as a cell") << QStringLiteral(" 3") << true << false << topLeft
+                                           << QSize(25, 25);
+        QTest::newRow("wrapped, as the lines") << QStringLiteral("Mi tiro es: 7,1. Le erré")
+                                               << false << true << topLeft << QSize(70, 100);
+        QTest::newRow("right and centred") << QStringLiteral("Tu turno") << false << false
+                                           << int(Qt::AlignRight | Qt::AlignVCenter)
+                                           << QSize(200, 60);
+    }
+    void theCaptionsCharactersLieWhereTheyAreDrawn() {
+        QFETCH(QString, caption);
+        QFETCH(bool, framed);
+        QFETCH(bool, wrapped);
+        QFETCH(int, alignment);
+        QFETCH(QSize, size);
+        QWidget window;
+        auto* label = new QLabel(&window);
+        ShowCaptionAsText(label);
+        label->setGeometry(QRect(QPoint(30, 40), size));
+        if (framed) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        label->setWordWrap(wrapped);
+        label->setAlignment(Qt::Alignment(alignment));
+        SetCaption(label, caption);
+
+        QAccessibleTextInterface* text = Accessible(label)->textInterface();
+        QCOMPARE(text->characterCount(), caption.size());
+        const QRect inside = label->contentsRect().translated(label->mapToGlobal(QPoint(0, 0)));
+        int lines = 0;
+        int lastTop = -1;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect place = text->characterRect(offset);
+            QVERIFY2(inside.contains(place), qPrintable(QString::number(offset)));
+            QCOMPARE(text->offsetAtPoint(place.center()), offset);
+            if (place.top() != lastTop) ++lines;
+            lastTop = place.top();
+        }
+        QCOMPARE(lines > 1, wrapped);
+        // The caption sits on the side its alignment puts it.
+        const QRect first = text->characterRect(0);
+        const QRect last = text->characterRect(text->characterCount() - 1);
+        if (alignment & Qt::AlignRight) QVERIFY(inside.right() - last.right() < 3);
+        if (alignment & Qt::AlignLeft) QVERIFY(first.left() - inside.left() < 8);
+        if (alignment & Qt::AlignVCenter) QVERIFY(first.top() - inside.top() > 10);
+        QCOMPARE(text->characterRect(text->characterCount()), QRect());
+        QCOMPARE(text->offsetAtPoint(inside.bottomRight() + QPoint(5, 5)), -1);
     }
 
     void pressingACellPlacesAndFiresLikeAClick() {
