@@ -65,7 +65,7 @@ public:
     virtual int Value(ControlRef control) const = 0;
     // The whole list in one step, in order.
     virtual void SetListItems(ControlRef control, std::vector<std::string> items) = 0;
-    // What readers say of a control besides its name.
+    // What readers say of a control besides its name; an empty text gives back its own.
     virtual void SetAccessibleDescription(ControlRef control, std::string_view text) = 0;
 
     virtual void SetMenuVisible(std::string_view menu, bool on) = 0;

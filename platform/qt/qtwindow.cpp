@@ -238,7 +238,7 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         case ControlKind::label: {
             auto* label = new ClickLabel(caption, parent);
             // Before anything asks for its accessible interface: Qt keeps the first one made.
-            if (spec.captionIsValue) ShowCaptionAsValue(label);
+            if (spec.captionIsValue) ShowCaptionAsText(label);
             label->setAlignment(AlignmentOf(spec.alignment));
             label->setWordWrap(spec.wordWrap);
             if (spec.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -576,7 +576,18 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 }
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    Control(control)->setAccessibleDescription(Text(text));
+    QWidget* widget = Control(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        SetLookDescription(label, Text(text));
+        return;
+    }
+    const auto own = std::find_if(spec_.controls.begin(), spec_.controls.end(),
+                                  [&](const ControlSpec& c) {
+                                      return c.name == control.name && c.index == control.index;
+                                  });
+    widget->setAccessibleDescription(text.empty() && own != spec_.controls.end()
+                                         ? Text(own->accessibleDescription)
+                                         : Text(text));
 }
 
 void QtWindow::SetMenuVisible(std::string_view menu, bool on) { MenuAction(menu)->setVisible(on); }

@@ -127,7 +127,8 @@ void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items
 }
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    Find(control).accessibleDescription = text;
+    FakeControl& target = Find(control);
+    target.accessibleDescription = text.empty() ? target.spec.accessibleDescription : std::string(text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {
