@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "application.h"
@@ -23,7 +24,10 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<Form1> mainWindow;
     RunStartup([&mainWindow] {
-        mainWindow = std::make_unique<Form1>(FameFolder());
+        // The hall of fame's library is plain C++: the folders cross into it as paths.
+        const std::filesystem::path fameFolder = ResolveFameFolder(
+            ApplicationFolder().toStdU16String(), UserDataFolder().toStdU16String());
+        mainWindow = std::make_unique<Form1>(QString::fromStdU16String(fameFolder.u16string()));
         Form1* window = mainWindow.get();
         QObject::connect(window, &Form1::aboutRequested, window,
                          [window] { frmAbout::ShowModeless(window); });
