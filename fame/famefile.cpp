@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kFileName = "fame.txt";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kItemSeparator = "\",\"";
 
@@ -73,7 +72,7 @@ std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
 FameSaveResult OpenForAppending(const fs::path& folder, std::ofstream& stream) {
     // An empty folder would put the file in the current folder, which plays no part here.
     if (folder.empty()) return Failure("no se conoce la carpeta del programa");
-    const fs::path file = folder / kFileName;
+    const fs::path file = folder / kFameFileName;
     if (auto refused = RefusePlace(file)) return *refused;
     errno = 0;
     stream.open(file, std::ios::binary | std::ios::app);
@@ -162,7 +161,7 @@ FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
         FameSaveResult opened = OpenForAppending(folder, stream);
         if (!opened.saved) return opened;
         std::string bytes;
-        if (EndsWithoutLineEnd(folder / kFileName)) bytes += kLineEnd;
+        if (EndsWithoutLineEnd(folder / kFameFileName)) bytes += kLineEnd;
         bytes += RecordLine(name, count);
         errno = 0;
         stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -178,7 +177,7 @@ std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
     std::vector<FameRecord> records;
     try {
         if (folder.empty()) return records;
-        const fs::path file = folder / kFileName;
+        const fs::path file = folder / kFameFileName;
         std::error_code ignored;
         if (!fs::is_regular_file(file, ignored)) return records;
         std::ifstream stream(file, std::ios::binary);

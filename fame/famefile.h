@@ -12,6 +12,8 @@
 
 #include "famerecorder.h"
 
+inline constexpr char kFameFileName[] = "fame.txt";
+
 struct FameRecord {
     std::string name;       // UTF-8
     std::string countText;  // as stored, sign slot included: " 23"

@@ -16,11 +16,19 @@ bool MakeFolder(const fs::path& folder) {
     return fs::is_directory(folder, error);
 }
 
+// An empty folder would name the current folder's file, which plays no part here.
+bool HoldsFameFile(const fs::path& folder) {
+    std::error_code ignored;
+    return !folder.empty() && fs::is_regular_file(folder / kFameFileName, ignored);
+}
+
 }  // namespace
 
 fs::path ResolveFameFolder(const fs::path& programFolder, const fs::path& userDataFolder) {
-    // Creating or opening the file for appending is the only honest test: permission bits say
-    // nothing to root, and a read-only mount only shows when the open fails.
+    // The player's file is never left behind, whatever its permissions say.
+    if (HoldsFameFile(programFolder)) return programFolder;
+    // Creating the file is the only honest test of the folder: permission bits say nothing to
+    // root, and a read-only mount only shows when the creation fails.
     if (EnsureFameFile(programFolder).saved) return programFolder;
     if (!MakeFolder(userDataFolder)) return programFolder;
     return userDataFolder;

@@ -148,8 +148,8 @@ protected:
                 break;
             case File::readOnlyRecords:
                 WriteFileBytes(file, kProgramRecords);
-                fs::permissions(file, fs::perms::owner_read | fs::perms::group_read |
-                                          fs::perms::others_read);
+                fs::permissions(
+                    file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
                 break;
             case File::folder:
                 fs::create_directory(file);
@@ -249,6 +249,21 @@ INSTANTIATE_TEST_SUITE_P(
                      User::missing, Place::program, kProgramListed, ""},
         LocationCase{"ExistingRecordsWinOverAUserFolder", Program::writable, File::records,
                      User::records, Place::program, kProgramListed, ""},
+        // A file that cannot be appended to stays the hall of fame: the window lists it and a
+        // win says why it was not kept, rather than starting a second, empty one elsewhere.
+        LocationCase{"ReadOnlyFileKeptAndWinRefused", Program::writable, File::readOnlyRecords,
+                     User::missing, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFileKeptOverAUserFolder", Program::writable, File::readOnlyRecords,
+                     User::records, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFolderAndFileKept", Program::readOnly, File::readOnlyRecords,
+                     User::missing, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFolderWritableFileKept", Program::readOnly, File::records,
+                     User::missing, Place::program, kProgramListed, ""},
+        // An installed program: its folder cannot hold the file at all.
+        LocationCase{"ReadOnlyFolderWithoutFileUserFolderMade", Program::readOnly, File::missing,
+                     User::missing, Place::user, kNone, ""},
+        LocationCase{"ReadOnlyFolderWithoutFileUserRecords", Program::readOnly, File::missing,
+                     User::records, Place::user, kUserListed, ""},
         LocationCase{"FolderInTheFilesPlaceUserFolderMade", Program::writable, File::folder,
                      User::missing, Place::user, kNone, ""},
         LocationCase{"FolderInTheFilesPlaceUserFolderThere", Program::writable, File::folder,
