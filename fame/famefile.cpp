@@ -160,14 +160,22 @@ FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
         std::ofstream stream;
         FameSaveResult opened = OpenForAppending(folder, stream);
         if (!opened.saved) return opened;
+        const fs::path file = folder / kFameFileName;
+        std::error_code sizeUnknown;
+        const std::uintmax_t lengthBefore = fs::file_size(file, sizeUnknown);
         std::string bytes;
-        if (EndsWithoutLineEnd(folder / kFameFileName)) bytes += kLineEnd;
+        if (EndsWithoutLineEnd(file)) bytes += kLineEnd;
         bytes += RecordLine(name, count);
         errno = 0;
         stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         stream.close();
-        if (stream.fail()) return Failure(ReasonFor(errno, "no se pudo escribir en el archivo"));
-        return {};
+        if (!stream.fail()) return {};
+        const int error = errno;
+        // A record cut short by a full disk would read back as a win with a cut name and no
+        // count: the file goes back to the length it had, so a record is there whole or not.
+        std::error_code ignored;
+        if (!sizeUnknown) fs::resize_file(file, lengthBefore, ignored);
+        return Failure(ReasonFor(error, "no se pudo escribir en el archivo"));
     } catch (...) {
         return Failure("no se pudo escribir en el archivo");
     }
