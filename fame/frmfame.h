@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 
 class frmFame : public QWidget {
     Q_OBJECT
@@ -20,6 +20,6 @@ private:
 
     QLabel* Label1;
     QLabel* Label2;
-    QListWidget* List1;
-    QListWidget* List2;
+    QListView* List1;
+    QListView* List2;
 };
