@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -98,10 +99,16 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char byte : bytes) {
-        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(byte)));
+    // Most names are plain ASCII, which is its own UTF-8; a large hall of fame is read at the
+    // speed of a copy.
+    const auto high = std::find_if(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    std::string out(bytes.begin(), high);
+    if (high == bytes.end()) return out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (auto byte = high; byte != bytes.end(); ++byte) {
+        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(*byte)));
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #include "famefile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -14,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kFileName = "fame.txt";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kItemSeparator = "\",\"";
 
@@ -73,7 +74,7 @@ std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
 FameSaveResult OpenForAppending(const fs::path& folder, std::ofstream& stream) {
     // An empty folder would put the file in the current folder, which plays no part here.
     if (folder.empty()) return Failure("no se conoce la carpeta del programa");
-    const fs::path file = folder / kFileName;
+    const fs::path file = folder / kFameFileName;
     if (auto refused = RefusePlace(file)) return *refused;
     errno = 0;
     stream.open(file, std::ios::binary | std::ios::app);
@@ -141,6 +142,30 @@ std::optional<FameRecord> ParseLine(std::string_view line) {
     return FameRecord{Cp1252ToUtf8(name), Cp1252ToUtf8(count)};
 }
 
+// The file in one read: a large hall of fame reads in a fraction of the time that a read per
+// line takes. A read cut short keeps what came in.
+std::string WholeFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return {};
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return {};
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
+}
+
+// An upper bound on the records, so the list is allocated once; memchr is many times faster
+// here than a loop over the bytes.
+std::size_t LineCount(std::string_view bytes) {
+    std::size_t lines = 1;
+    for (auto at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 }  // namespace
 
 FameSaveResult EnsureFameFile(const fs::path& folder) {
@@ -161,14 +186,22 @@ FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
         std::ofstream stream;
         FameSaveResult opened = OpenForAppending(folder, stream);
         if (!opened.saved) return opened;
+        const fs::path file = folder / kFameFileName;
+        std::error_code sizeUnknown;
+        const std::uintmax_t lengthBefore = fs::file_size(file, sizeUnknown);
         std::string bytes;
-        if (EndsWithoutLineEnd(folder / kFileName)) bytes += kLineEnd;
+        if (EndsWithoutLineEnd(file)) bytes += kLineEnd;
         bytes += RecordLine(name, count);
         errno = 0;
         stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         stream.close();
-        if (stream.fail()) return Failure(ReasonFor(errno, "no se pudo escribir en el archivo"));
-        return {};
+        if (!stream.fail()) return {};
+        const int error = errno;
+        // A record cut short by a full disk would read back as a win with a cut name and no
+        // count: the file goes back to the length it had, so a record is there whole or not.
+        std::error_code ignored;
+        if (!sizeUnknown) fs::resize_file(file, lengthBefore, ignored);
+        return Failure(ReasonFor(error, "no se pudo escribir en el archivo"));
     } catch (...) {
         return Failure("no se pudo escribir en el archivo");
     }
@@ -178,13 +211,13 @@ std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
     std::vector<FameRecord> records;
     try {
         if (folder.empty()) return records;
-        const fs::path file = folder / kFileName;
-        std::error_code ignored;
-        if (!fs::is_regular_file(file, ignored)) return records;
-        std::ifstream stream(file, std::ios::binary);
-        std::string line;
-        while (std::getline(stream, line)) {
-            if (auto record = ParseLine(line)) records.push_back(std::move(*record));
+        const std::string bytes = WholeFile(folder / kFameFileName);
+        std::string_view rest = bytes;
+        records.reserve(LineCount(rest));
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            if (auto record = ParseLine(rest.substr(0, end))) records.push_back(std::move(*record));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
         }
     } catch (...) {
         // Keep what was read before the failure.

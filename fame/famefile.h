@@ -12,6 +12,8 @@
 
 #include "famerecorder.h"
 
+inline constexpr char kFameFileName[] = "fame.txt";
+
 struct FameRecord {
     std::string name;       // UTF-8
     std::string countText;  // as stored, sign slot included: " 23"
@@ -24,6 +26,8 @@ FameSaveResult EnsureFameFile(const std::filesystem::path& folder);
 // The name is written unchanged except where the file cannot hold it: a character outside
 // Windows-1252 becomes "?", and so does a CR or LF, which would split the record's line.
 // A file whose last line has no line end gets one first, so the new record stays its own line.
+// The record goes in whole or not at all: a write that fails part of the way puts the file
+// back to the length it had.
 FameSaveResult AppendFameRecord(const std::filesystem::path& folder, const std::string& name,
                                 std::int16_t count);
 

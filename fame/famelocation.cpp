@@ -1,23 +1,35 @@
 #include "famelocation.h"
 
-#include <QDir>
-#include <QStandardPaths>
-#include <filesystem>
+#include <system_error>
 
-#include "application.h"
 #include "famefile.h"
 
-QString ResolveFameFolder(const QString& programFolder, const QString& userDataFolder) {
-    // Creating or opening the file for appending is the only honest test: permission bits say
-    // nothing to root, and a read-only mount only shows when the open fails.
-    if (EnsureFameFile(std::filesystem::path(programFolder.toStdU16String())).saved) {
-        return programFolder;
-    }
-    if (userDataFolder.isEmpty() || !QDir().mkpath(userDataFolder)) return programFolder;
-    return userDataFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Made when missing; false when it cannot be a folder.
+bool MakeFolder(const fs::path& folder) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return fs::is_directory(folder, error);
 }
 
-QString FameFolder() {
-    return ResolveFameFolder(ApplicationFolder(),
-                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+// An empty folder would name the current folder's file, which plays no part here.
+bool HoldsFameFile(const fs::path& folder) {
+    std::error_code ignored;
+    return !folder.empty() && fs::is_regular_file(folder / kFameFileName, ignored);
+}
+
+}  // namespace
+
+fs::path ResolveFameFolder(const fs::path& programFolder, const fs::path& userDataFolder) {
+    // The player's file is never left behind, whatever its permissions say.
+    if (HoldsFameFile(programFolder)) return programFolder;
+    // Creating the file is the only honest test of the folder: permission bits say nothing to
+    // root, and a read-only mount only shows when the creation fails.
+    if (EnsureFameFile(programFolder).saved) return programFolder;
+    if (!MakeFolder(userDataFolder)) return programFolder;
+    return userDataFolder;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTime>
 #include <bit>
 #include <cstdint>
@@ -16,6 +17,10 @@ bool ending = false;
 QString ApplicationTitle() { return QStringLiteral("Ondamar"); }
 
 QString ApplicationFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString UserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
 
 QString RevealCode() { return QString::fromUtf8(kBuiltRevealCode); }
 

@@ -10,6 +10,9 @@
 
 QString ApplicationTitle();   // "Ondamar"
 QString ApplicationFolder();  // the folder that holds the executable
+// The player's own data folder (~/.local/share/Ondamar on Linux); call it once the
+// application's name is set.
+QString UserDataFolder();
 
 // Built-in texts, set when the program is built.
 QString RevealCode();

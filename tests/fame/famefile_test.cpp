@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -310,5 +316,73 @@ TEST_F(FameFolder, MissingFolderIsNotCreated) {
     EXPECT_FALSE(AppendFameRecord(folder / "missing", "Marinero", 23).saved);
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }
+
+#ifndef _WIN32
+// ---- A write that fails part of the way ----
+
+// A limit on the size of the files this process writes: a write past it fails with EFBIG, for
+// root too, like a disk that fills up half-way through a record. Without the signal ignored,
+// the first such write would end the test program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+struct CutWriteCase {
+    std::string label;
+    std::string bytes;  // the file before the win
+    std::size_t room;   // how many more bytes fit
+};
+
+void PrintTo(const CutWriteCase& c, std::ostream* out) { *out << c.label; }
+
+class FameFileCutWrite : public FameFolder, public ::testing::WithParamInterface<CutWriteCase> {};
+
+TEST_P(FameFileCutWrite, LeavesTheFileAsItWasAndTheNextWinWhole) {
+    const CutWriteCase& c = GetParam();
+    WriteFileBytes(c.bytes);
+    FameSaveResult result;
+    {
+        FileSizeLimit limit(c.bytes.size() + c.room);
+        ASSERT_TRUE(limit.Set());
+        result = AppendFameRecord(folder, "Marinero", 23);
+    }
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.reason, "el archivo es demasiado grande");
+    EXPECT_EQ(FileBytes(), c.bytes);
+
+    ASSERT_TRUE(AppendFameRecord(folder, "Bea", 14).saved);
+    const bool lineEnded = c.bytes.empty() || c.bytes.back() == '\n';
+    EXPECT_EQ(FileBytes(), c.bytes + (lineEnded ? "" : "\r\n") + "\"Bea\",\" 14\"\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FameFileCutWrite,
+    ::testing::Values(CutWriteCase{"CutInsideTheName", "\"Ana\",\" 13\"\r\n", 4},
+                      CutWriteCase{"CutInsideTheCount", "\"Ana\",\" 13\"\r\n", 14},
+                      CutWriteCase{"CutBeforeTheLastByte", "\"Ana\",\" 13\"\r\n", 17},
+                      CutWriteCase{"NothingFits", "\"Ana\",\" 13\"\r\n", 0},
+                      CutWriteCase{"OnlyTheMissingLineEndFits", "\"Ana\",\" 13\"", 2},
+                      CutWriteCase{"EmptyFile", "", 9}),
+    [](const auto& info) { return info.param.label; });
+#endif
 
 }  // namespace

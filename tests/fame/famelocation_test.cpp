@@ -1,163 +1,284 @@
-// Pins where fame.txt is kept: in the program's folder whenever the file can live there (made
-// empty when missing, an existing one untouched), in the player's data folder when it cannot,
-// and back in the program's folder when neither can be used.
+// Pins where fame.txt is kept, as the player meets it: for each state of the program's folder,
+// of the file in it and of the player's data folder, which records the hall-of-fame window lists
+// and where the next win goes, or why it is refused.
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QtTest>
+#include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "famefile.h"
 #include "famelocation.h"
+
+namespace fs = std::filesystem;
+
+static void PrintTo(const FameRecord& record, std::ostream* out) {
+    *out << "{\"" << record.name << "\", \"" << record.countText << "\"}";
+}
 
 namespace {
 
-enum class ProgramSetup {
-    empty,
-    holdsRecords,
-    folderInFilesPlace,
-    pipeInFilesPlace,
-    underARegularFile
+// Root passes every permission check through two capabilities; with them out of its effective
+// set it meets the permission bits as any player does. They stay permitted, so they come back.
+class PermissionBitsObeyed {
+public:
+    PermissionBitsObeyed() {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, lowered);
+    }
+    ~PermissionBitsObeyed() { syscall(SYS_capset, &header_, saved_); }
+    PermissionBitsObeyed(const PermissionBitsObeyed&) = delete;
+    PermissionBitsObeyed& operator=(const PermissionBitsObeyed&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
 };
-enum class UserSetup { missing, exists, underARegularFile, emptyPath };
-enum class Expect { programFolder, userFolder };
 
-// Two records as the program writes them, so a rewrite of any byte shows.
-const QByteArray kRecords = QByteArrayLiteral("\"Marinero\",\" 23\"\r\n\"\",\" 7\"\r\n");
+// The program's folder, and what stands in it under the name fame.txt.
+enum class Program { writable, readOnly, underARegularFile, unknown };
+enum class File { missing, records, readOnlyRecords, folder, pipe };
+enum class User { missing, records, underARegularFile, emptyPath };
+enum class Place { program, user };
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
+// Records as the program writes them, so a rewrite of any byte shows.
+const std::string kProgramRecords = "\"Marinero\",\" 23\"\r\n\"\",\" 7\"\r\n";
+const std::vector<FameRecord> kProgramListed = {{"Marinero", " 23"}, {"", " 7"}};
+const std::string kUserRecords = "\"Bea\",\" 40\"\r\n";
+const std::vector<FameRecord> kUserListed = {{"Bea", " 40"}};
+const std::string kWinLine = "\"Ana\",\" 12\"\r\n";
+
+struct LocationCase {
+    std::string label;
+    Program program;
+    File file;
+    User user;
+    Place resolved;
+    std::vector<FameRecord> listed;  // what the window lists
+    std::string refused;             // the reason a win is not kept; empty when it is
+};
+
+void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.label; }
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+void WriteFileBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
 }
+
+bool CanOpen(const fs::path& file, int flags) {
+    const int fd = open(file.c_str(), flags, 0644);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
+// What stands at a path, to show that a place the program did not choose was left alone.
+std::string Snapshot(const fs::path& path) {
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    if (fs::is_directory(status)) return "folder";
+    if (fs::is_fifo(status)) return "pipe";
+    if (fs::is_regular_file(status)) return "file:" + FileBytes(path);
+    return fs::exists(status) ? "other" : "missing";
+}
+
+class FameLocation : public ::testing::TestWithParam<LocationCase> {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        std::mt19937_64 draw(seed());
+        do {
+            root_ = fs::temp_directory_path() / ("ondamar-location-" + std::to_string(draw()));
+        } while (!fs::create_directory(root_));
+        startFolder_ = fs::current_path();
+    }
+
+    void TearDown() override {
+        if (pipeReader_ >= 0) close(pipeReader_);
+        std::error_code ignored;
+        fs::current_path(startFolder_, ignored);
+        fs::permissions(root_ / "bin", fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::permissions(root_ / "bin" / "fame.txt", fs::perms::owner_write, fs::perm_options::add,
+                        ignored);
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path MakeProgramFolder(Program program) {
+        switch (program) {
+            case Program::writable:
+            case Program::readOnly:
+                fs::create_directory(root_ / "bin");
+                return root_ / "bin";
+            case Program::underARegularFile:
+                WriteFileBytes(root_ / "not-a-folder", "x");
+                return root_ / "not-a-folder" / "bin";
+            case Program::unknown:
+                // The current folder plays no part, even when it holds a hall of fame.
+                fs::create_directory(root_ / "current");
+                fs::current_path(root_ / "current");
+                WriteFileBytes("fame.txt", kProgramRecords);
+                return {};
+        }
+        return {};
+    }
+
+    void MakeFile(const fs::path& file, File state) {
+        switch (state) {
+            case File::missing:
+                break;
+            case File::records:
+                WriteFileBytes(file, kProgramRecords);
+                break;
+            case File::readOnlyRecords:
+                WriteFileBytes(file, kProgramRecords);
+                fs::permissions(
+                    file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                break;
+            case File::folder:
+                fs::create_directory(file);
+                break;
+            case File::pipe:
+                ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                // A reader holds the pipe open, so a wrongful open for appending succeeds and
+                // shows as a wrong answer instead of hanging the test.
+                pipeReader_ = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+                ASSERT_GE(pipeReader_, 0);
+                break;
+        }
+    }
+
+    fs::path MakeUserFolder(User user) {
+        const fs::path folder = root_ / "home" / ".local" / "share" / "Ondamar";
+        switch (user) {
+            case User::missing:
+                break;
+            case User::records:
+                fs::create_directories(folder);
+                WriteFileBytes(folder / "fame.txt", kUserRecords);
+                break;
+            case User::underARegularFile:
+                WriteFileBytes(root_ / "home", "x");
+                break;
+            case User::emptyPath:
+                return {};
+        }
+        return folder;
+    }
+
+    fs::path root_;
+    fs::path startFolder_;
+    int pipeReader_ = -1;
+};
+
+TEST_P(FameLocation, WindowListsAndWinGoesWhereThePlayerExpects) {
+    const LocationCase& c = GetParam();
+    const fs::path programFolder = MakeProgramFolder(c.program);
+    if (!programFolder.empty()) MakeFile(programFolder / "fame.txt", c.file);
+    if (c.program == Program::readOnly) {
+        fs::permissions(programFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const fs::path userFolder = MakeUserFolder(c.user);
+    const fs::path expected = c.resolved == Place::program ? programFolder : userFolder;
+
+    PermissionBitsObeyed obeyed;
+    // The trick holds: this process can neither write a read-only file nor create one in a
+    // read-only folder, whatever the code under test does.
+    if (c.file == File::readOnlyRecords) {
+        EXPECT_FALSE(CanOpen(programFolder / "fame.txt", O_WRONLY | O_APPEND));
+    }
+    if (c.program == Program::readOnly) {
+        EXPECT_FALSE(CanOpen(programFolder / "probe", O_WRONLY | O_CREAT));
+    }
+    const fs::path other = c.resolved == Place::program ? userFolder : programFolder;
+    const std::string otherBefore = Snapshot(other / "fame.txt");
+
+    const fs::path resolved = ResolveFameFolder(programFolder, userFolder);
+    ASSERT_EQ(resolved, expected);
+    if (c.program == Program::writable && c.file == File::missing) {
+        EXPECT_EQ(Snapshot(resolved / "fame.txt"), "file:") << "made empty where it is kept";
+    }
+
+    EXPECT_EQ(ReadFameRecords(resolved), c.listed);
+
+    const fs::path file = resolved / "fame.txt";
+    const std::string before = Snapshot(file);
+    const FameSaveResult win = AppendFameRecord(resolved, "Ana", 12);
+    EXPECT_EQ(win.saved, c.refused.empty()) << win.reason;
+    EXPECT_EQ(win.reason, c.refused);
+    if (c.refused.empty()) {
+        EXPECT_EQ(Snapshot(file), (before == "missing" ? "file:" : before) + kWinLine);
+    } else {
+        EXPECT_EQ(Snapshot(file), before);
+    }
+
+    // The place not chosen keeps what it held (with no program folder known, that is the
+    // current folder's file), and a user folder that was not needed is not made.
+    if (!other.empty() || c.program == Program::unknown) {
+        EXPECT_EQ(Snapshot(other / "fame.txt"), otherBefore);
+    }
+    if (c.resolved == Place::program && c.user == User::missing) {
+        EXPECT_FALSE(fs::exists(userFolder));
+    }
+}
+
+const std::vector<FameRecord> kNone = {};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FameLocation,
+    ::testing::Values(
+        LocationCase{"WritableFolderGetsTheFile", Program::writable, File::missing, User::missing,
+                     Place::program, kNone, ""},
+        LocationCase{"ExistingRecordsStayWhereTheyAre", Program::writable, File::records,
+                     User::missing, Place::program, kProgramListed, ""},
+        LocationCase{"ExistingRecordsWinOverAUserFolder", Program::writable, File::records,
+                     User::records, Place::program, kProgramListed, ""},
+        // A file that cannot be appended to stays the hall of fame: the window lists it and a
+        // win says why it was not kept, rather than starting a second, empty one elsewhere.
+        LocationCase{"ReadOnlyFileKeptAndWinRefused", Program::writable, File::readOnlyRecords,
+                     User::missing, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFileKeptOverAUserFolder", Program::writable, File::readOnlyRecords,
+                     User::records, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFolderAndFileKept", Program::readOnly, File::readOnlyRecords,
+                     User::missing, Place::program, kProgramListed, "permiso denegado"},
+        LocationCase{"ReadOnlyFolderWritableFileKept", Program::readOnly, File::records,
+                     User::missing, Place::program, kProgramListed, ""},
+        // An installed program: its folder cannot hold the file at all.
+        LocationCase{"ReadOnlyFolderWithoutFileUserFolderMade", Program::readOnly, File::missing,
+                     User::missing, Place::user, kNone, ""},
+        LocationCase{"ReadOnlyFolderWithoutFileUserRecords", Program::readOnly, File::missing,
+                     User::records, Place::user, kUserListed, ""},
+        LocationCase{"FolderInTheFilesPlaceUserFolderMade", Program::writable, File::folder,
+                     User::missing, Place::user, kNone, ""},
+        LocationCase{"FolderInTheFilesPlaceUserFolderThere", Program::writable, File::folder,
+                     User::records, Place::user, kUserListed, ""},
+        LocationCase{"PipeInTheFilesPlace", Program::writable, File::pipe, User::missing,
+                     Place::user, kNone, ""},
+        LocationCase{"ProgramFolderUnderARegularFile", Program::underARegularFile, File::missing,
+                     User::missing, Place::user, kNone, ""},
+        LocationCase{"ProgramFolderUnknown", Program::unknown, File::missing, User::missing,
+                     Place::user, kNone, ""},
+        LocationCase{"NeitherUsableUserFolderUnderAFile", Program::writable, File::folder,
+                     User::underARegularFile, Place::program, kNone,
+                     "hay una carpeta con el nombre del archivo"},
+        LocationCase{"NeitherUsableNoUserFolderKnown", Program::underARegularFile, File::missing,
+                     User::emptyPath, Place::program, kNone, "la carpeta no existe"}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
-
-Q_DECLARE_METATYPE(ProgramSetup)
-Q_DECLARE_METATYPE(UserSetup)
-Q_DECLARE_METATYPE(Expect)
-
-class FameLocationTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void resolvesFolder_data();
-    void resolvesFolder();
-};
-
-void FameLocationTest::resolvesFolder_data() {
-    QTest::addColumn<ProgramSetup>("program");
-    QTest::addColumn<UserSetup>("user");
-    QTest::addColumn<Expect>("expect");
-
-    QTest::newRow("writable program folder, file made there")
-        << ProgramSetup::empty << UserSetup::missing << Expect::programFolder;
-    QTest::newRow("existing records stay where they are")
-        << ProgramSetup::holdsRecords << UserSetup::missing << Expect::programFolder;
-    QTest::newRow("existing records win over an existing user folder")
-        << ProgramSetup::holdsRecords << UserSetup::exists << Expect::programFolder;
-    QTest::newRow("folder named fame.txt, user folder made")
-        << ProgramSetup::folderInFilesPlace << UserSetup::missing << Expect::userFolder;
-    QTest::newRow("folder named fame.txt, user folder already there")
-        << ProgramSetup::folderInFilesPlace << UserSetup::exists << Expect::userFolder;
-    QTest::newRow("pipe named fame.txt")
-        << ProgramSetup::pipeInFilesPlace << UserSetup::missing << Expect::userFolder;
-    QTest::newRow("program folder under a regular file, user folder made")
-        << ProgramSetup::underARegularFile << UserSetup::missing << Expect::userFolder;
-    QTest::newRow("neither usable: user folder under a regular file")
-        << ProgramSetup::folderInFilesPlace << UserSetup::underARegularFile
-        << Expect::programFolder;
-    QTest::newRow("neither usable: no user folder known")
-        << ProgramSetup::underARegularFile << UserSetup::emptyPath << Expect::programFolder;
-}
-
-void FameLocationTest::resolvesFolder() {
-    QFETCH(ProgramSetup, program);
-    QFETCH(UserSetup, user);
-    QFETCH(Expect, expect);
-
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QDir rootDir(root.path());
-
-    int pipeReader = -1;
-    QString programFolder = rootDir.filePath(QStringLiteral("bin"));
-    QVERIFY(rootDir.mkpath(QStringLiteral("bin")));
-    const QString programFame = QDir(programFolder).filePath(QStringLiteral("fame.txt"));
-    switch (program) {
-        case ProgramSetup::empty:
-            break;
-        case ProgramSetup::holdsRecords:
-            WriteFile(programFame, kRecords);
-            break;
-        case ProgramSetup::folderInFilesPlace:
-            QVERIFY(QDir(programFolder).mkdir(QStringLiteral("fame.txt")));
-            break;
-        case ProgramSetup::pipeInFilesPlace:
-            QCOMPARE(mkfifo(QFile::encodeName(programFame).constData(), 0600), 0);
-            // A reader holds the pipe open, so a wrongful open for appending succeeds and
-            // shows as a wrong answer instead of hanging the test.
-            pipeReader = open(QFile::encodeName(programFame).constData(), O_RDONLY | O_NONBLOCK);
-            QVERIFY(pipeReader >= 0);
-            break;
-        case ProgramSetup::underARegularFile:
-            WriteFile(rootDir.filePath(QStringLiteral("not-a-folder")), "x");
-            programFolder = rootDir.filePath(QStringLiteral("not-a-folder/bin"));
-            break;
-    }
-
-    QString userFolder = rootDir.filePath(QStringLiteral("home/.local/share/Ondamar"));
-    switch (user) {
-        case UserSetup::missing:
-            break;
-        case UserSetup::exists:
-            QVERIFY(QDir().mkpath(userFolder));
-            break;
-        case UserSetup::underARegularFile:
-            WriteFile(rootDir.filePath(QStringLiteral("home")), "x");
-            break;
-        case UserSetup::emptyPath:
-            userFolder.clear();
-            break;
-    }
-
-    const QString resolved = ResolveFameFolder(programFolder, userFolder);
-    if (pipeReader >= 0) close(pipeReader);
-
-    QCOMPARE(resolved, expect == Expect::programFolder ? programFolder : userFolder);
-    if (expect == Expect::userFolder) QVERIFY(QFileInfo(userFolder).isDir());
-    // The user folder is made only when it is used, so a normal run leaves no trace in it.
-    if (expect == Expect::programFolder && user == UserSetup::missing)
-        QVERIFY(!QFileInfo::exists(userFolder));
-
-    switch (program) {
-        case ProgramSetup::empty:
-            QVERIFY(QFileInfo(programFame).isFile());
-            QCOMPARE(QFileInfo(programFame).size(), 0);
-            break;
-        case ProgramSetup::holdsRecords:
-            QCOMPARE(ReadFile(programFame), kRecords);
-            break;
-        case ProgramSetup::folderInFilesPlace:
-            QVERIFY(QFileInfo(programFame).isDir());
-            break;
-        case ProgramSetup::pipeInFilesPlace:
-            QVERIFY(!QFileInfo(programFame).isFile());
-            break;
-        case ProgramSetup::underARegularFile:
-            QCOMPARE(ReadFile(rootDir.filePath(QStringLiteral("not-a-folder"))), QByteArray("x"));
-            break;
-    }
-}
-
-QTEST_GUILESS_MAIN(FameLocationTest)
-#include "famelocation_test.moc"

@@ -3,15 +3,18 @@
 // file that cannot be read still gives an open window. Readers hear each control by a Spanish
 // name.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <string>
+#include <vector>
 
 #include "frmfame.h"
 #include "accessiblenames.h"
@@ -20,9 +23,15 @@
 
 namespace {
 
-QStringList Entries(const QListWidget* list) {
+int Count(const QAbstractItemView* list) { return list->model()->rowCount(); }
+
+QString Entry(const QAbstractItemView* list, int row) {
+    return list->model()->index(row, 0).data().toString();
+}
+
+QStringList Entries(const QAbstractItemView* list) {
     QStringList entries;
-    for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+    for (int row = 0; row < Count(list); ++row) entries << Entry(list, row);
     return entries;
 }
 
@@ -40,8 +49,8 @@ class FrmFameTest : public QObject {
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    static QListWidget* List(const frmFame& window, const char* name) {
-        return window.findChild<QListWidget*>(QString::fromLatin1(name));
+    static QAbstractItemView* List(const frmFame& window, const char* name) {
+        return window.findChild<QAbstractItemView*>(QString::fromLatin1(name));
     }
 
 private slots:
@@ -120,8 +129,8 @@ private slots:
     void emptyFileGivesEmptyLists() {
         WriteFameFile("");
         const frmFame window(folder_.path());
-        QCOMPARE(List(window, "List1")->count(), 0);
-        QCOMPARE(List(window, "List2")->count(), 0);
+        QCOMPARE(Count(List(window, "List1")), 0);
+        QCOMPARE(Count(List(window, "List2")), 0);
     }
 
     void listsRecordsInFileOrder() {
@@ -148,22 +157,101 @@ private slots:
         frmFame window(folder_.path());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QListWidget* names = List(window, "List1");
-        QListWidget* counts = List(window, "List2");
-        QCOMPARE(names->count(), 40);
+        QAbstractItemView* names = List(window, "List1");
+        QAbstractItemView* counts = List(window, "List2");
+        QCOMPARE(Count(names), 40);
         QVERIFY(names->verticalScrollBar()->maximum() > 0);
         QVERIFY(counts->verticalScrollBar()->maximum() > 0);
 
-        names->setCurrentRow(30);
+        names->setCurrentIndex(names->model()->index(30, 0));
         names->verticalScrollBar()->setValue(names->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         QCOMPARE(counts->verticalScrollBar()->value(), 0);
-        QVERIFY(counts->selectedItems().isEmpty());
+        QVERIFY(!counts->selectionModel()->hasSelection());
 
         counts->verticalScrollBar()->setValue(5);
         QCoreApplication::processEvents();
         QCOMPARE(names->verticalScrollBar()->value(), names->verticalScrollBar()->maximum());
-        QCOMPARE(names->currentRow(), 30);
+        QCOMPARE(names->currentIndex().row(), 30);
+    }
+
+    // A name of megabytes, one that breaks into a million words and names with control
+    // characters each take one row beside their own count, and still read back whole.
+    void namesStayBesideTheirCountsWhateverTheyHold() {
+        std::string words;
+        for (int i = 0; i < 1000000; ++i) words += "ab ";
+        const std::vector<std::string> odd = {std::string(10 * 1024 * 1024, 'x'),
+                                              words,
+                                              "Ana\rBea",
+                                              "\x01\x02\x03",
+                                              "a\tb\x0B-\x0C-d",
+                                              "\xAD\xAD",
+                                              "\x81\x8D\x90"};
+        std::string bytes;
+        for (std::size_t i = 0; i < odd.size(); ++i) {
+            bytes += "\"" + odd[i] + "\",\" " + std::to_string(i) + "\"\r\n";
+        }
+        for (int i = 0; i < 40; ++i) bytes += "\"Jugador\",\" 1" + std::to_string(i) + "\"\r\n";
+        // Last too: a list whose rows are all alike may size them by its last entry.
+        bytes += "\"" + words + "\",\" 99\"\r\n";
+        WriteFameFile(bytes);
+        frmFame window(folder_.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAbstractItemView* names = List(window, "List1");
+        QAbstractItemView* counts = List(window, "List2");
+
+        QCOMPARE(Count(names), static_cast<int>(odd.size()) + 41);
+        QCOMPARE(Count(counts), Count(names));
+        QCOMPARE(Entry(names, 0), QString(10 * 1024 * 1024, QLatin1Char('x')));
+        QCOMPARE(Entry(names, 1), QString::fromStdString(words));
+        QCOMPARE(Entry(names, 2), QStringLiteral("Ana\rBea"));
+        QCOMPARE(Entry(names, 6), QStringLiteral("\u0081\u008D\u0090"));
+        QCOMPARE(Entry(counts, 6), QStringLiteral(" 6"));
+        QCOMPARE(Entry(names, Count(names) - 1), QString::fromStdString(words));
+
+        QCOMPARE(names->verticalScrollBar()->maximum(), counts->verticalScrollBar()->maximum());
+        for (const int scroll : {0, names->verticalScrollBar()->maximum()}) {
+            names->verticalScrollBar()->setValue(scroll);
+            counts->verticalScrollBar()->setValue(scroll);
+            QCoreApplication::processEvents();
+            for (int row = 0; row < Count(names); ++row) {
+                const QRect name = names->visualRect(names->model()->index(row, 0));
+                const QRect count = counts->visualRect(counts->model()->index(row, 0));
+                const QString where = QStringLiteral("row %1 at scroll %2: name %3+%4, count %5+%6")
+                                          .arg(row)
+                                          .arg(scroll)
+                                          .arg(name.top())
+                                          .arg(name.height())
+                                          .arg(count.top())
+                                          .arg(count.height());
+                QVERIFY2(name.top() == count.top() && name.height() == count.height(),
+                         qPrintable(where));
+            }
+        }
+    }
+
+    // Entries are read, never edited: neither a double click nor F2 opens an editor.
+    void entriesCannotBeEdited() {
+        WriteFameFile("\"Ana\",\" 13\"\r\n");
+        frmFame window(folder_.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* name : {"List1", "List2"}) {
+            QAbstractItemView* list = List(window, name);
+            const QString before = Entry(list, 0);
+            const QModelIndex first = list->model()->index(0, 0);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(first).center());
+            list->setFocus();
+            list->setCurrentIndex(first);
+            QTest::keyClick(list, Qt::Key_F2);
+            QCoreApplication::processEvents();
+            QVERIFY2(!list->findChild<QLineEdit*>(), name);
+            QTest::keyClicks(list, QStringLiteral("Zoe"));
+            QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(Entry(list, 0), before);
+        }
     }
 
     void unreadableFileGivesAnOpenWindow() {
@@ -172,8 +260,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.isVisible());
-        QCOMPARE(List(window, "List1")->count(), 0);
-        QCOMPARE(List(window, "List2")->count(), 0);
+        QCOMPARE(Count(List(window, "List1")), 0);
+        QCOMPARE(Count(List(window, "List2")), 0);
     }
 };
 

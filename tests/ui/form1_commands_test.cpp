@@ -1,10 +1,10 @@
 // The window's own commands beside the game: the hidden "Trucos" item and the reveal panel
 // with its exact code, the hall-of-fame window opened once, help, history and about.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,8 +50,10 @@ QList<frmFame*> OpenFameWindows() {
 
 QStringList ListTexts(const frmFame* window, const char* list) {
     QStringList texts;
-    const auto* widget = window->findChild<QListWidget*>(QString::fromLatin1(list));
-    for (int row = 0; row < widget->count(); ++row) texts << widget->item(row)->text();
+    const auto* model = window->findChild<QAbstractItemView*>(QString::fromLatin1(list))->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->index(row, 0).data().toString();
+    }
     return texts;
 }
 
