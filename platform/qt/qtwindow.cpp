@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +27,7 @@
 #include "captionaccessible.h"
 #include "clicklabel.h"
 #include "qtfonts.h"
+#include "qtlistbox.h"
 #include "qtservices.h"
 #include "systemcolours.h"
 #include "twips.h"
@@ -283,21 +283,9 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
             widget = box;
             break;
         }
-        case ControlKind::listBox: {
-            auto* list = new QListView(parent);
-            auto* model = new QStringListModel(list);
-            list->setModel(model);
-            // A plain list box: entries in the order added, one line each, its own vertical
-            // scroll bar when needed; a narrow list clips its text rather than eliding it.
-            list->setUniformItemSizes(true);
-            list->setWordWrap(false);
-            list->setTextElideMode(Qt::ElideNone);
-            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            widget = list;
+        case ControlKind::listBox:
+            widget = MakeListBox(parent);
             break;
-        }
         case ControlKind::frame: {
             auto* frame = new QGroupBox(caption, parent);
             widget = frame;
@@ -567,12 +555,7 @@ int QtWindow::Value(ControlRef control) const {
 }
 
 void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
-    auto* list = qobject_cast<QListView*>(Control(control));
-    if (!list) return;
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) rows.append(QString::fromStdString(item));
-    static_cast<QStringListModel*>(list->model())->setStringList(rows);
+    if (auto* list = qobject_cast<QListView*>(Control(control))) SetListBoxItems(list, items);
 }
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
