@@ -22,6 +22,8 @@
 
 #include "famefile.h"
 #include "frmfame.h"
+#include "qtservices.h"
+#include "runtime.h"
 
 namespace {
 
@@ -94,13 +96,18 @@ int RunOne(int argc, char** argv, const std::string& what) {
     const std::size_t read = ReadFameRecords(path).size();
     const double readMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
+    QtServices services;
+    Runtime runtime(services);
     PaintWatcher watcher;
     timer.restart();
-    frmFame window(folder.path());
-    for (auto* list : window.findChildren<QAbstractItemView*>()) {
-        list->viewport()->installEventFilter(&watcher);
+    frmFame window(runtime, path);
+    window.Show();
+    // The lists are painted once the loop runs; watching them from here misses nothing.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (auto* list : top->findChildren<QAbstractItemView*>()) {
+            list->viewport()->installEventFilter(&watcher);
+        }
     }
-    window.show();
     while (watcher.painted < 2 && timer.elapsed() < 120000) QCoreApplication::processEvents();
     const double windowMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
