@@ -1,71 +1,72 @@
 #include "frmfame.h"
 
-#include <QIcon>
-#include <QLabel>
-#include <QListWidget>
-#include <algorithm>
-#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "famefile.h"
-#include "twips.h"
 
 namespace {
 
-QListWidget* MakeList(QWidget* parent, const char* name, const QRect& place) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(place);
-    // A plain list box: entries in the order added, its own vertical scroll bar when needed.
-    list->setSortingEnabled(false);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A narrow list clips its text, as a list box does, rather than turning it into "...".
-    list->setTextElideMode(Qt::ElideNone);
+ControlSpec Place(std::string name, ControlKind kind, int left, int top, int width, int height) {
+    ControlSpec control;
+    control.name = std::move(name);
+    control.kind = kind;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    return control;
+}
+
+// The layout was drawn for a smaller system font: a caption grows rather than lose its end.
+ControlSpec Heading(std::string name, int left, int width, std::string caption) {
+    ControlSpec label = Place(std::move(name), ControlKind::label, left, 120, width, 255);
+    label.caption = std::move(caption);
+    label.fitText = true;
+    return label;
+}
+
+ControlSpec List(std::string name, int left, int width, int tabIndex, std::string accessibleName,
+                 std::string description) {
+    ControlSpec list = Place(std::move(name), ControlKind::listBox, left, 480, width, 2010);
+    list.tabIndex = tabIndex;
+    list.accessibleName = std::move(accessibleName);
+    list.accessibleDescription = std::move(description);
     return list;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // The layout was drawn for a smaller system font; a caption wider than its place grows to
-    // the right rather than losing its end.
-    label->setGeometry(place);
-    label->resize(std::max(place.width(), label->sizeHint().width()), place.height());
-    return label;
+WindowSpec FameTable() {
+    WindowSpec window;
+    window.name = "frmFame";
+    window.caption = "Salón de la fama";
+    window.clientWidth = 4680;
+    window.clientHeight = 3195;
+    window.frame = WindowFrame::fixedSingle;
+    window.placement = WindowPlacement::systemDefault;
+    window.icon = "fame.ico";
+    window.controls = {
+        Heading("Label1", 720, 1815, "Nombre"),
+        Heading("Label2", 2760, 615, "Intentos"),
+        List("List1", 600, 1935, 0, "Nombres", "Los ganadores, del primero al último"),
+        List("List2", 2760, 615, 1, "Intentos", "Los intentos de cada ganador, en el mismo orden"),
+    };
+    return window;
 }
 
 }  // namespace
 
-frmFame::frmFame(const QString& fameFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    LayOut();
-    Load(fameFolder);
-}
+frmFame::frmFame(Runtime& runtime, std::filesystem::path fameFolder)
+    : fameFolder_(std::move(fameFolder)),
+      window_(runtime.Services().CreateWindow(FameTable(), *this, nullptr)) {}
 
-void frmFame::LayOut() {
-    setWindowTitle(QStringLiteral("Salón de la fama"));
-    setWindowIcon(QIcon(QStringLiteral(":/fame.ico")));
-    setFixedSize(TwipsSize(4680, 3195));
-
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Nombre"), TwipsRect(720, 120, 1815, 255));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Intentos"), TwipsRect(2760, 120, 615, 255));
-    List1 = MakeList(this, "List1", TwipsRect(600, 480, 1935, 2010));
-    List2 = MakeList(this, "List2", TwipsRect(2760, 480, 615, 2010));
-    List1->setAccessibleName(QStringLiteral("Nombres"));
-    List1->setAccessibleDescription(QStringLiteral("Los ganadores, del primero al último"));
-    List2->setAccessibleName(QStringLiteral("Intentos"));
-    List2->setAccessibleDescription(
-        QStringLiteral("Los intentos de cada ganador, en el mismo orden"));
-
-    setTabOrder(List1, List2);
-    List1->setFocus();
-}
-
-void frmFame::Load(const QString& fameFolder) {
-    for (const FameRecord& record :
-         ReadFameRecords(std::filesystem::path(fameFolder.toStdU16String()))) {
-        List1->addItem(QString::fromStdString(record.name));
-        List2->addItem(QString::fromStdString(record.countText));
+void frmFame::Load() {
+    std::vector<std::string> names;
+    std::vector<std::string> counts;
+    for (FameRecord& record : ReadFameRecords(fameFolder_)) {
+        names.push_back(std::move(record.name));
+        counts.push_back(std::move(record.countText));
     }
+    window_->SetListItems({"List1"}, std::move(names));
+    window_->SetListItems({"List2"}, std::move(counts));
 }

@@ -1,25 +1,24 @@
 #pragma once
-// The hall-of-fame window: the names and counts of fame.txt in two lists, read once when the
-// window is made. It has no commands; it is read and closed.
+// The hall-of-fame window: the names and counts of fame.txt in two lists, read at its Load.
+// It has no commands; it is read and closed. It has no owner, so it has its own task-bar button
+// and may lie behind the main window.
 
-#include <QString>
-#include <QWidget>
+#include <filesystem>
+#include <memory>
 
-class QLabel;
-class QListWidget;
+#include "runtime.h"
 
-class frmFame : public QWidget {
-    Q_OBJECT
+class frmFame final : public WindowEvents {
 public:
-    // Always a window of its own, with its own task-bar button, even when given a parent.
-    explicit frmFame(const QString& fameFolder, QWidget* parent = nullptr);
+    // Made hidden; fameFolder holds fame.txt.
+    frmFame(Runtime& runtime, std::filesystem::path fameFolder);
+
+    void Show() { window_->Show(); }
+    bool IsOpen() const { return window_->IsOpen(); }
+
+    void Load() override;
 
 private:
-    void LayOut();
-    void Load(const QString& fameFolder);
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QListWidget* List1;
-    QListWidget* List2;
+    std::filesystem::path fameFolder_;
+    std::unique_ptr<Window> window_;
 };
