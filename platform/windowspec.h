@@ -63,7 +63,7 @@ struct ControlSpec {
     bool isDefault = false;  // Enter presses it
     bool isCancel = false;   // Escape presses it
 
-    std::string accessibleName;
+    std::string accessibleName;  // empty: readers name it by its caption
     std::string accessibleDescription;
     bool captionIsValue = false;  // readers hear the caption as what it holds, not its name
 };
@@ -103,6 +103,7 @@ struct WindowSpec {
     std::optional<Colour> text;
     bool keyPreview = false;  // every typed key reaches KeyPress before the controls
     std::string accessibleName;
+    std::string menuBarAccessibleName;
     std::vector<ControlSpec> controls;
     std::vector<MenuSpec> menus;
 };

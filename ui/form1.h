@@ -1,71 +1,57 @@
 #pragma once
 // The main window: the two grids, the size options and check boxes, the menus and the hidden
 // reveal panel. Each control event calls one operation of the game; the game answers through
-// Form1View.
+// Form1View. Closing it ends the program.
 
-#include <QMainWindow>
-#include <QPointer>
-#include <QString>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "form1view.h"
+#include "frmfame.h"
 #include "gamesession.h"
 #include "randomsource.h"
+#include "runtime.h"
 
-class QAction;
-class QCloseEvent;
-class QLineEdit;
-class QPushButton;
-class frmFame;
-
-class Form1 : public QMainWindow {
-    Q_OBJECT
+class Form1 final : public WindowEvents {
 public:
-    // fameFolder holds fame.txt. Without a random source the window seeds its own from the
-    // time of day when it loads.
-    explicit Form1(const QString& fameFolder, QWidget* parent = nullptr);
-    Form1(const QString& fameFolder, std::unique_ptr<RandomSource> random,
-          QWidget* parent = nullptr);
+    // Makes the window hidden; Show() loads it. fameFolder holds fame.txt; showAbout opens the
+    // about window. Without a random source the window seeds its own from the time of day
+    // when it loads.
+    Form1(Runtime& runtime, std::filesystem::path fameFolder, std::function<void()> showAbout,
+          std::unique_ptr<RandomSource> random = nullptr);
     ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
+    void Show() { window_->Show(); }
+
+    // The game exists from the window's Load on.
     GameSession& Session() { return *session_; }
-    GameTimer& PlacementTimer() { return *controls_.timer1; }
-    GameTimer& ComputerTimer() { return *controls_.timer2; }
-    ClickLabel* Cell(Grid grid, int index) const;
+    GameTimer& PlacementTimer() { return *timer1_; }
+    GameTimer& ComputerTimer() { return *timer2_; }
+    Window& GetWindow() { return *window_; }
 
-signals:
-    void aboutRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    void Load() override;
+    void Unload() override;
+    void Click(std::string_view control, int index) override;
+    void MenuClick(std::string_view menu) override;
 
 private:
-    void BuildWindow();
-    void BuildGrids();
-    void BuildCoordinateLabels();
-    void BuildPictures();
-    void BuildCaptions();
-    void BuildControls();
-    void BuildMenus();
-    void BuildTimers();
-    void SetTabOrder();
-    void CentreOnScreen();
-    void Load();
-
     void ResetClicked();  // the button and the menu item share it
     void ShowFame();
     void ShowRevealPanel();
     void Reveal();
 
-    QString fameFolder_;
+    Runtime& runtime_;
+    std::filesystem::path fameFolder_;
+    std::function<void()> showAbout_;
     std::unique_ptr<RandomSource> random_;
-    Form1Controls controls_;
-    Form1View view_{controls_};
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GameTimer> timer1_;  // placement
+    std::unique_ptr<GameTimer> timer2_;  // the computer's turn
+    std::unique_ptr<Form1View> view_;
     std::unique_ptr<GameSession> session_;
-
-    QWidget* client_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QAction* mnuCheats_ = nullptr;
-    QPointer<QWidget> fame_;
+    std::unique_ptr<frmFame> fame_;
 };

@@ -1,40 +1,70 @@
 #include "form1view.h"
 
-#include <QCheckBox>
-#include <QRadioButton>
+#include <array>
 #include <cstddef>
-
-#include "application.h"
-#include "captionaccessible.h"
-#include "clicklabel.h"
-#include "dialogs.h"
-#include "gametimer.h"
-#include "systemcolours.h"
+#include <string>
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+ControlRef Cell(Grid grid, int index) {
+    return {grid == Grid::computerGrid ? "Label1" : "Label2", index};
+}
 
-QColor CellBackColour(CellColour colour) {
+// The option buttons are named Option1 to Option5 after the size they choose.
+const std::string& OptionName(int size) {
+    static const std::array<std::string, 5> names = {"Option1", "Option2", "Option3", "Option4",
+                                                     "Option5"};
+    return names.at(static_cast<std::size_t>(size - 1));
+}
+
+MessageBoxKind BoxKind(NoticeStyle style) {
+    switch (style) {
+        case NoticeStyle::plain:
+            break;
+        case NoticeStyle::information:
+            return MessageBoxKind::okInformation;
+        case NoticeStyle::exclamation:
+            return MessageBoxKind::okExclamation;
+        case NoticeStyle::critical:
+            return MessageBoxKind::okCritical;
+        case NoticeStyle::yesNo:
+            return MessageBoxKind::yesNoDefaultNo;
+    }
+    return MessageBoxKind::ok;
+}
+
+NoticeAnswer Answer(MessageBoxResult result) {
+    switch (result) {
+        case MessageBoxResult::ok:
+            break;
+        case MessageBoxResult::yes:
+            return NoticeAnswer::yes;
+        case MessageBoxResult::no:
+            return NoticeAnswer::no;
+    }
+    return NoticeAnswer::ok;
+}
+
+Colour BackColour(CellColour colour) {
     switch (colour) {
         case CellColour::red:
-            return {255, 0, 0};
+            return Colour::Of(255, 0, 0);
         case CellColour::blue:
-            return {0, 0, 255};
+            return Colour::Of(0, 0, 255);
         case CellColour::menuBackground:
             break;
     }
-    return SystemColourValue(SystemColour::menu);
+    return Colour::System(SystemColour::menu);
 }
 
 // What a cell's colour tells a sighted player, for a reader; an unmarked cell keeps its own
 // description.
-QString CellColourInWords(CellColour colour) {
+std::string ColourInWords(CellColour colour) {
     switch (colour) {
         case CellColour::red:
-            return QStringLiteral("Tocado");
+            return "Tocado";
         case CellColour::blue:
-            return QStringLiteral("Agua");
+            return "Agua";
         case CellColour::menuBackground:
             break;
     }
@@ -45,86 +75,60 @@ QString CellColourInWords(CellColour colour) {
 
 NoticeAnswer Form1View::ShowNotice(const std::string& text, const std::string& title,
                                    NoticeStyle style) {
-    return ::ShowNotice(controls_.window, Text(text), Text(title), style);
+    return Answer(runtime_.Notice(&window_, text, title, BoxKind(style)));
 }
 
 std::string Form1View::AskName(const std::string& prompt) {
-    return ::AskName(controls_.window, Text(prompt)).toStdString();
+    return runtime_.AskText(&window_, prompt);
 }
 
 void Form1View::SetCellText(Grid grid, int index, const std::string& text) {
-    SetCaption(Cell(grid, index), Text(text));
+    window_.SetCaption(Cell(grid, index), text);
 }
 
 std::string Form1View::GetCellText(Grid grid, int index) const {
-    return Cell(grid, index)->text().toStdString();
+    return window_.Caption(Cell(grid, index));
 }
 
 void Form1View::SetCellColour(Grid grid, int index, CellColour colour) {
-    ClickLabel* cell = Cell(grid, index);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, CellBackColour(colour));
-    cell->setPalette(palette);
-    SetLookDescription(cell, CellColourInWords(colour));
+    window_.SetBackColour(Cell(grid, index), BackColour(colour));
+    window_.SetAccessibleDescription(Cell(grid, index), ColourInWords(colour));
 }
 
-void Form1View::SetStatusText(const std::string& text) {
-    SetCaption(controls_.lblEstado, Text(text));
-}
+void Form1View::SetStatusText(const std::string& text) { window_.SetCaption({"lblEstado"}, text); }
 
 void Form1View::SetMessageText(const std::string& text) {
-    SetCaption(controls_.lblMensajes, Text(text));
+    window_.SetCaption({"lblMensajes"}, text);
 }
 
-std::string Form1View::GetMessageText() const {
-    return controls_.lblMensajes->text().toStdString();
+std::string Form1View::GetMessageText() const { return window_.Caption({"lblMensajes"}); }
+
+void Form1View::SetSizeOptionEnabled(int size, bool on) {
+    window_.SetEnabled({OptionName(size)}, on);
 }
 
-void Form1View::SetSizeOptionEnabled(int size, bool on) { Option(size)->setEnabled(on); }
+bool Form1View::IsSizeOptionEnabled(int size) const {
+    return window_.IsEnabled({OptionName(size)});
+}
 
-bool Form1View::IsSizeOptionEnabled(int size) const { return Option(size)->isEnabled(); }
-
+// Turning an option on turns the others off and, when it was off, raises its Click, which
+// Form1 binds to SelectSize.
 void Form1View::SetSizeOptionValue(int size, bool on) {
-    QRadioButton* option = Option(size);
-    if (on) {
-        // Turns the others off; its toggle, when it was off, is the Click bound to SelectSize.
-        option->setChecked(true);
-        return;
-    }
-    // An exclusive group refuses to turn its last option off, and the engine needs all off.
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
+    window_.SetValue({OptionName(size)}, on ? 1 : 0);
 }
 
-bool Form1View::IsHorizontalChecked() const {
-    return controls_.check1->checkState() == Qt::Checked;
-}
+bool Form1View::IsHorizontalChecked() const { return window_.Value({"Check1"}) == 1; }
 
-bool Form1View::IsShowSizesChecked() const {
-    return controls_.check2->checkState() != Qt::Unchecked;
-}
+bool Form1View::IsShowSizesChecked() const { return window_.Value({"Check2"}) != 0; }
 
-bool Form1View::IsHighDifficultyChecked() const {
-    return controls_.chkDificultad->checkState() == Qt::Checked;
-}
+bool Form1View::IsHighDifficultyChecked() const { return window_.Value({"chkDificultad"}) == 1; }
 
-void Form1View::SetHorizontalEnabled(bool on) { controls_.check1->setEnabled(on); }
+void Form1View::SetHorizontalEnabled(bool on) { window_.SetEnabled({"Check1"}, on); }
 
-void Form1View::SetShowSizesEnabled(bool on) { controls_.check2->setEnabled(on); }
+void Form1View::SetShowSizesEnabled(bool on) { window_.SetEnabled({"Check2"}, on); }
 
-void Form1View::SetPlacementTimer(bool on) { controls_.timer1->SetRunning(on); }
+void Form1View::SetPlacementTimer(bool on) { placementTimer_.SetRunning(on); }
 
-void Form1View::SetComputerTimer(bool on) { controls_.timer2->SetRunning(on); }
+void Form1View::SetComputerTimer(bool on) { computerTimer_.SetRunning(on); }
 
-void Form1View::PumpEvents() { ::PumpEvents(); }
-
-ClickLabel* Form1View::Cell(Grid grid, int index) const {
-    const auto& cells =
-        grid == Grid::computerGrid ? controls_.computerCells : controls_.playerCells;
-    return cells.at(static_cast<std::size_t>(index));
-}
-
-QRadioButton* Form1View::Option(int size) const {
-    return controls_.options.at(static_cast<std::size_t>(size - 1));
-}
+void Form1View::PumpEvents() { runtime_.PumpEvents(); }

@@ -1,35 +1,18 @@
 #pragma once
-// The game's view of the main window: each GameView operation works on one control of Form1.
-
-#include <array>
+// The game's view of the main window: each GameView operation works on one control of Form1,
+// by its name in the window's table.
 
 #include "gameview.h"
-
-class ClickLabel;
-class GameTimer;
-class QCheckBox;
-class QLabel;
-class QRadioButton;
-class QWidget;
-
-// The controls the game reaches; Form1 fills them in while it builds its layout.
-struct Form1Controls {
-    QWidget* window = nullptr;                     // parent of the notices and the name prompt
-    std::array<ClickLabel*, 100> computerCells{};  // Label1
-    std::array<ClickLabel*, 100> playerCells{};    // Label2
-    QLabel* lblEstado = nullptr;
-    QLabel* lblMensajes = nullptr;
-    std::array<QRadioButton*, 5> options{};  // Option1 to Option5
-    QCheckBox* check1 = nullptr;             // "Horizontal"
-    QCheckBox* check2 = nullptr;             // "Ver tamaño de los barcos tocados"
-    QCheckBox* chkDificultad = nullptr;
-    GameTimer* timer1 = nullptr;  // placement
-    GameTimer* timer2 = nullptr;  // computer's turn
-};
+#include "runtime.h"
 
 class Form1View final : public GameView {
 public:
-    explicit Form1View(const Form1Controls& controls) : controls_(controls) {}
+    // The notices and the name prompt belong to window.
+    Form1View(Window& window, Runtime& runtime, GameTimer& placementTimer, GameTimer& computerTimer)
+        : window_(window),
+          runtime_(runtime),
+          placementTimer_(placementTimer),
+          computerTimer_(computerTimer) {}
 
     NoticeAnswer ShowNotice(const std::string& text, const std::string& title,
                             NoticeStyle style) override;
@@ -58,11 +41,9 @@ public:
 
     void PumpEvents() override;
 
-    // The label of a grid cell by its index.
-    ClickLabel* Cell(Grid grid, int index) const;
-
 private:
-    QRadioButton* Option(int size) const;
-
-    const Form1Controls& controls_;
+    Window& window_;
+    Runtime& runtime_;
+    GameTimer& placementTimer_;
+    GameTimer& computerTimer_;
 };

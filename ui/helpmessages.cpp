@@ -1,117 +1,108 @@
 #include "helpmessages.h"
 
-#include <QString>
+#include <string>
 #include <vector>
 
-#include "application.h"
-#include "dialogs.h"
+#include "programinfo.h"
 
 namespace {
 
 struct Box {
-    QString title;
-    QString text;
-    NoticeStyle style;
+    std::string title;
+    std::string text;
+    MessageBoxKind kind;
 };
 
 // The texts stand as they have always read, slips included ("numero", "elegido)y").
-std::vector<Box> HelpBoxes(const QString& address) {
+std::vector<Box> HelpBoxes(const std::string& address) {
     return {
-        {QStringLiteral("Ayuda 1/6"),
-         QStringLiteral(
-             "El juego consiste en: ubicar 5 barcos en el casillero de la derecha y después "
-             "intentar encontrar donde están los de la computadora. Si los hundís antes que "
-             "la máquina, ganás."),
-         NoticeStyle::plain},
-        {QStringLiteral("Ayuda 2/6"),
-         QStringLiteral(
-             "Para empezar hay que poner los 5 barcos, pero estos no se pueden tocar, ni en "
-             "diagonal. En las versiones anteriores no se permitía poner en los bordes, "
-             "pero ahora sí se puede."),
-         NoticeStyle::plain},
-        {QStringLiteral("Ayuda 3/6"),
-         QStringLiteral(
-             "Se puede elegir el tamaño del barco a poner con los botones de opciones y la "
-             "dirección, activando o desactivando la casilla HORIZONTAL. Acordate que los "
-             "barcos se ponen hacia abajo o la derecha, es decir, si se hace click en 9,9, "
-             "solo se puede poner un barco de tamaño 1"),
-         NoticeStyle::plain},
-        {QStringLiteral("Ayuda 4/6"),
-         QStringLiteral("Después de poner los barcos, hay que intentar descubrir los barcos de la "
-                        "máquina, haciendo click en los casilleros de la izquierda."),
-         NoticeStyle::plain},
-        {QStringLiteral("Ayuda 5/6"),
-         QStringLiteral(
-             "Si el casillero se pone azul es agua, le erraste; si dice un numero o una X "
-             "(dependiendo de lo elegido)y el recuadro se pone rojo, le pegaste a un barco"),
-         NoticeStyle::plain},
-        {QStringLiteral("Ayuda 6/6"), QStringLiteral("Espero que te diviertas. Visita ") + address,
-         NoticeStyle::plain},
+        {"Ayuda 1/6",
+         "El juego consiste en: ubicar 5 barcos en el casillero de la derecha y después "
+         "intentar encontrar donde están los de la computadora. Si los hundís antes que "
+         "la máquina, ganás.",
+         MessageBoxKind::ok},
+        {"Ayuda 2/6",
+         "Para empezar hay que poner los 5 barcos, pero estos no se pueden tocar, ni en "
+         "diagonal. En las versiones anteriores no se permitía poner en los bordes, "
+         "pero ahora sí se puede.",
+         MessageBoxKind::ok},
+        {"Ayuda 3/6",
+         "Se puede elegir el tamaño del barco a poner con los botones de opciones y la "
+         "dirección, activando o desactivando la casilla HORIZONTAL. Acordate que los "
+         "barcos se ponen hacia abajo o la derecha, es decir, si se hace click en 9,9, "
+         "solo se puede poner un barco de tamaño 1",
+         MessageBoxKind::ok},
+        {"Ayuda 4/6",
+         "Después de poner los barcos, hay que intentar descubrir los barcos de la "
+         "máquina, haciendo click en los casilleros de la izquierda.",
+         MessageBoxKind::ok},
+        {"Ayuda 5/6",
+         "Si el casillero se pone azul es agua, le erraste; si dice un numero o una X "
+         "(dependiendo de lo elegido)y el recuadro se pone rojo, le pegaste a un barco",
+         MessageBoxKind::ok},
+        {"Ayuda 6/6", "Espero que te diviertas. Visita " + address, MessageBoxKind::ok},
     };
 }
 
-std::vector<Box> HistoryBoxes(const QString& address) {
+std::vector<Box> HistoryBoxes(const std::string& address) {
     return {
-        {QStringLiteral("Versión Inicial 1.0 Fecha 20/07/03"),
-         QStringLiteral("Esta versión era una prueba que hice, tenía lo básico, pero no estaba "
-                        "preparado para terminar"),
-         NoticeStyle::information},
-        {QStringLiteral("Versión 1.1 Fecha: 20/07/03"),
-         QStringLiteral(
-             "Mejoró la estética y el funcionamiento, pero seguía con errores, en "
-             "particular en la ubicación de los barcos propios; además no permitía ubicar "
-             "los barcos en los bordes."),
-         NoticeStyle::information},
-        {QStringLiteral("Versión 1.2 Fecha 25/07/03"),
-         QStringLiteral(
-             "Esta versión tuvo importantes cambios: los errores de ubicación de barcos "
-             "desaparecieron, se puede poner barcos en los bordes, en el final se detiene "
-             "correctamente, se puede reiniciar, aparece la ayuda, etc."),
-         NoticeStyle::information},
-        {QStringLiteral("Versión 1.3 Fecha 03/08/03"),
-         QStringLiteral("Esta versión termina de perfeccionar el diálogo con la máquina y quita "
-                        "algunos errores de menor importancia."),
-         NoticeStyle::plain},
-        {QStringLiteral("Versión 1.4 Fecha 10/08/03"),
-         QStringLiteral(
-             "Esta revisión mejora el entorno gráfico, permite conocer cuando el usuario "
-             "hunde un barco, y da la opción de saber o no el tamaño del barco golpeado"),
-         NoticeStyle::plain},
-        {QStringLiteral("Versión 1.5 Fecha 11/08/03"),
-         QStringLiteral("Esta versión agrega una presentación, también el menú Acerca del Autor y "
-                        "mejora el entorno gráfico."),
-         NoticeStyle::plain},
-        {QStringLiteral("Versión 1.6 Fecha 16/08/03"),
-         QStringLiteral(
-             "Esta versión agrega la opción de elegir el nivel de dificultad. En el nivel "
-             "más difícil la computadora busca hasta encontrar el barco. El entorno gráfico "
-             "cambia bastante."),
-         NoticeStyle::plain},
-        {QStringLiteral("Versión 1.7 Fecha 25/08/03"),
-         QStringLiteral(
-             "Esta versión quita un error relacionado con ubicar los barcos en los bordes."),
-         NoticeStyle::plain},
-        {QStringLiteral("Versión 1.8 Fecha 06/09/03"),
-         QStringLiteral(
-             "Reduce la memoria consumida, perfecciona el entorno gráfico y agrega el salón "
-             "de la fama."),
-         NoticeStyle::plain},
-        {QStringLiteral("Visita mi página..."),
-         QStringLiteral(
-             "De todas formas, queda mucho por hacer. Para conseguir actualizaciones, más "
-             "juegos, trucos, etc. visita ") +
-             address + QStringLiteral(". Gracias"),
-         NoticeStyle::information},
+        {"Versión Inicial 1.0 Fecha 20/07/03",
+         "Esta versión era una prueba que hice, tenía lo básico, pero no estaba "
+         "preparado para terminar",
+         MessageBoxKind::okInformation},
+        {"Versión 1.1 Fecha: 20/07/03",
+         "Mejoró la estética y el funcionamiento, pero seguía con errores, en "
+         "particular en la ubicación de los barcos propios; además no permitía ubicar "
+         "los barcos en los bordes.",
+         MessageBoxKind::okInformation},
+        {"Versión 1.2 Fecha 25/07/03",
+         "Esta versión tuvo importantes cambios: los errores de ubicación de barcos "
+         "desaparecieron, se puede poner barcos en los bordes, en el final se detiene "
+         "correctamente, se puede reiniciar, aparece la ayuda, etc.",
+         MessageBoxKind::okInformation},
+        {"Versión 1.3 Fecha 03/08/03",
+         "Esta versión termina de perfeccionar el diálogo con la máquina y quita "
+         "algunos errores de menor importancia.",
+         MessageBoxKind::ok},
+        {"Versión 1.4 Fecha 10/08/03",
+         "Esta revisión mejora el entorno gráfico, permite conocer cuando el usuario "
+         "hunde un barco, y da la opción de saber o no el tamaño del barco golpeado",
+         MessageBoxKind::ok},
+        {"Versión 1.5 Fecha 11/08/03",
+         "Esta versión agrega una presentación, también el menú Acerca del Autor y "
+         "mejora el entorno gráfico.",
+         MessageBoxKind::ok},
+        {"Versión 1.6 Fecha 16/08/03",
+         "Esta versión agrega la opción de elegir el nivel de dificultad. En el nivel "
+         "más difícil la computadora busca hasta encontrar el barco. El entorno gráfico "
+         "cambia bastante.",
+         MessageBoxKind::ok},
+        {"Versión 1.7 Fecha 25/08/03",
+         "Esta versión quita un error relacionado con ubicar los barcos en los bordes.",
+         MessageBoxKind::ok},
+        {"Versión 1.8 Fecha 06/09/03",
+         "Reduce la memoria consumida, perfecciona el entorno gráfico y agrega el salón "
+         "de la fama.",
+         MessageBoxKind::ok},
+        {"Visita mi página...",
+         "De todas formas, queda mucho por hacer. Para conseguir actualizaciones, más "
+         "juegos, trucos, etc. visita " +
+             address + ". Gracias",
+         MessageBoxKind::okInformation},
     };
 }
 
 // Each box has only its OK button, so the answer is never looked at.
-void ShowSequence(QWidget* parent, const std::vector<Box>& boxes) {
-    for (const Box& box : boxes) ShowNotice(parent, box.text, box.title, box.style);
+void ShowSequence(Runtime& runtime, Window* owner, const std::vector<Box>& boxes) {
+    for (const Box& box : boxes) runtime.Notice(owner, box.text, box.title, box.kind);
 }
 
 }  // namespace
 
-void ShowHelpSequence(QWidget* parent) { ShowSequence(parent, HelpBoxes(MakerWebAddress())); }
+void ShowHelpSequence(Runtime& runtime, Window* owner) {
+    ShowSequence(runtime, owner, HelpBoxes(MakerWebAddress()));
+}
 
-void ShowHistorySequence(QWidget* parent) { ShowSequence(parent, HistoryBoxes(MakerWebAddress())); }
+void ShowHistorySequence(Runtime& runtime, Window* owner) {
+    ShowSequence(runtime, owner, HistoryBoxes(MakerWebAddress()));
+}

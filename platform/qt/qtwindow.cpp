@@ -35,6 +35,9 @@
 
 namespace {
 
+// Marks a label that grows to its text whenever its caption changes.
+constexpr char kFitText[] = "fitText";
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -340,7 +343,10 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
     if (!spec.visible) widget->hide();
     controls_[Key(ref)] = widget;
     if (spec.fitText) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) FitToText(label);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setProperty(kFitText, true);
+            FitToText(label);
+        }
     }
 }
 
@@ -488,6 +494,7 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     const QString text = Text(caption);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         ::SetCaption(label, text);
+        if (label->property(kFitText).toBool()) FitToText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {

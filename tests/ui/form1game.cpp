@@ -1,0 +1,112 @@
+#include "form1game.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+const std::array<int, 15> Form1Game::kPlayerShipCells = {0,  20, 21, 40, 41, 42, 60, 61,
+                                                         62, 63, 80, 81, 82, 83, 84};
+
+Form1Game::Form1Game(std::uint64_t seed, bool show) {
+    std::cout << "random seed " << seed << '\n';
+    auto random = std::make_unique<ScriptedRandom>(seed);
+    random_ = random.get();
+    form_ = std::make_unique<Form1>(
+        runtime, fameFolder_.path(), [this] { ++aboutShown; }, std::move(random));
+    // The placement timer is made first, then the computer's: Elapse goes by that order.
+    EXPECT_EQ(services.Timers().size(), 2u);
+    if (show) form_->Show();
+}
+
+std::string Form1Game::CellText(Grid grid, int index) const {
+    return window().Caption({GridName(grid), index});
+}
+
+Colour Form1Game::CellBack(Grid grid, int index) const {
+    return window().Control(GridName(grid), index).back.value_or(Colour{});
+}
+
+std::vector<std::string> Form1Game::GridTexts(Grid grid) const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100; ++i) texts.push_back(CellText(grid, i));
+    return texts;
+}
+
+std::string Form1Game::OptionsSeen() const {
+    std::string seen;
+    for (int size = 1; size <= 5; ++size) {
+        const FakeControl& option = window().Control("Option" + std::to_string(size));
+        seen += option.value != 0 ? '1' : option.enabled ? '.' : '-';
+    }
+    return seen;
+}
+
+void Form1Game::PlacePlayerFleet() {
+    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
+}
+
+void Form1Game::ScriptComputerFleet() {
+    // Largest first, as the computer places them.
+    for (int size = 5; size >= 1; --size) random_->PushShip(2 * (size - 1), 0, true);
+}
+
+void Form1Game::StartBattle() {
+    PlacePlayerFleet();
+    TickPlacement();
+}
+
+void Form1Game::WinTheGame() {
+    StartBattle();
+    AnswerName("Marinero");
+    for (int cell : ComputerShipCells()) {
+        ClickCell(Grid::computerGrid, cell);
+        if (!State().gameOver) FinishComputerTurn();
+    }
+}
+
+bool Form1Game::Elapse(std::size_t timer) {
+    FakeTimer& device = *services.Timers().at(timer);
+    if (!device.IsRunning()) return false;
+    device.Elapse();
+    return true;
+}
+
+int Form1Game::FinishComputerTurn() {
+    int ticks = 0;
+    while (ticks < 10 && TickComputer()) ++ticks;
+    return ticks;
+}
+
+std::vector<int> Form1Game::ComputerShipCells() {
+    std::vector<int> cells;
+    for (int i = 0; i < 100; ++i) {
+        if (form_->Session().ComputerCell(i / 10, i % 10) != 0) cells.push_back(i);
+    }
+    return cells;
+}
+
+int Form1Game::ComputerWaterCell() {
+    for (int i = 0; i < 100; ++i) {
+        if (form_->Session().ComputerCell(i / 10, i % 10) == 0) return i;
+    }
+    return -1;
+}
+
+std::vector<std::string> Form1Game::NoticeTexts() const {
+    std::vector<std::string> texts;
+    for (const FakeServices::ShownMessage& shown : services.messages) {
+        texts.push_back(shown.request.text);
+    }
+    return texts;
+}
+
+void Form1Game::Forget() {
+    services.messages.clear();
+    services.prompts.clear();
+}
+
+std::string Form1Game::FameBytes() const {
+    std::ifstream file(fameFolder_.path() / "fame.txt", std::ios::binary);
+    if (!file) return "missing";
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
