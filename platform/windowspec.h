@@ -66,6 +66,7 @@ struct ControlSpec {
     std::string accessibleName;  // empty: readers name it by its caption
     std::string accessibleDescription;
     bool captionIsValue = false;  // readers hear the caption as what it holds, not its name
+    bool pressable = false;       // readers may press it: a label whose Click acts
 };
 
 struct MenuSpec {
@@ -102,7 +103,7 @@ struct WindowSpec {
     std::optional<Colour> back;
     std::optional<Colour> text;
     bool keyPreview = false;  // every typed key reaches KeyPress before the controls
-    std::string accessibleName;
+    std::string accessibleName;  // its client area's; also the window's when it has no title
     std::string menuBarAccessibleName;
     std::vector<ControlSpec> controls;
     std::vector<MenuSpec> menus;

@@ -197,6 +197,7 @@ void AddGrid(std::vector<ControlSpec>& controls, const std::string& name, int gr
         cell.text = kBtnText;
         cell.border = true;
         cell.captionIsValue = true;
+        cell.pressable = true;
         cell.accessibleName =
             gridTitle + ", fila " + std::to_string(i / 10) + ", columna " + std::to_string(i % 10);
         cell.accessibleDescription = description;

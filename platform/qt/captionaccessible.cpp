@@ -16,6 +16,7 @@
 namespace {
 
 constexpr char kCaptionIsText[] = "captionIsText";
+constexpr char kPressable[] = "pressable";
 constexpr char kLookDescription[] = "lookDescription";
 
 CaptionNewsSink captionNews = &QAccessible::updateAccessibility;
@@ -88,10 +89,15 @@ private:
 };
 
 // The caption as read-only text with no selection and no caret a reader could move.
+ClickLabel* PressableLabel(QObject* object) {
+    auto* label = qobject_cast<ClickLabel*>(object);
+    return label && label->property(kPressable).toBool() ? label : nullptr;
+}
+
 class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CaptionAccessible(QLabel* label)
-        : QAccessibleWidget(label, qobject_cast<ClickLabel*>(label) ? QAccessible::Button
+        : QAccessibleWidget(label, PressableLabel(label) ? QAccessible::Button
                                                                     : QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -162,7 +168,7 @@ public:
 private:
     const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
     QString Caption() const { return Label()->text(); }
-    ClickLabel* Clickable() const { return qobject_cast<ClickLabel*>(widget()); }
+    ClickLabel* Clickable() const { return PressableLabel(widget()); }
 };
 
 QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) {
@@ -173,13 +179,14 @@ QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
-void ShowCaptionAsText(QLabel* label) {
+void ShowCaptionAsText(QLabel* label, bool pressable) {
     static const bool installed = [] {
         QAccessible::installFactory(&CaptionAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
     label->setProperty(kCaptionIsText, true);
+    label->setProperty(kPressable, pressable);
 }
 
 void SetCaption(QLabel* label, const QString& caption) {

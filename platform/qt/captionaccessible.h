@@ -10,9 +10,9 @@ class QLabel;
 class QString;
 
 // From now on readers get the label's accessible name as its name and its caption as its
-// text. A ClickLabel so marked is a button whose press does what a mouse click does. Mark a
-// label before anything asks for its accessible interface: Qt keeps the first one it made.
-void ShowCaptionAsText(QLabel* label);
+// text. A pressable ClickLabel so marked is a button whose press does what a mouse click does.
+// Mark a label before anything asks for its accessible interface: Qt keeps the first one made.
+void ShowCaptionAsText(QLabel* label, bool pressable);
 
 // Sets the caption of a marked label and tells readers of the new text.
 void SetCaption(QLabel* label, const QString& caption);

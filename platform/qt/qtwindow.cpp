@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -135,12 +136,12 @@ Qt::WindowFlags FlagsOf(const WindowSpec& spec, bool owned) {
 }  // namespace
 
 FormWidget::FormWidget(QtWindow& window, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), window_(window) {}
+    : QWidget(parent, flags), window_(window) {}
 
 void FormWidget::closeEvent(QCloseEvent* event) {
-    // Never QDialog's own: it would turn the close into a reject and could refuse it.
     event->accept();
     window_.UserClosed();
+    emit closed();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -149,13 +150,17 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         window_.UserKey(event->key());
         return;
     }
-    QDialog::keyPressEvent(event);
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((enter || key == Qt::Key_Escape) && window_.PressButton(!enter)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
-void FormWidget::reject() { window_.PressButton(true); }
-
 void FormWidget::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+    QWidget::paintEvent(event);
     if (window_.spec_.frame != WindowFrame::noTitle) return;
     // Without a title bar the window still wears the raised frame of a fixed dialog.
     QPainter painter(this);
@@ -179,15 +184,18 @@ void QtWindow::Build() {
     widget_->setObjectName(QString::fromStdString(spec_.name));
     widget_->setWindowTitle(Text(spec_.caption));
     if (!spec_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(spec_.icon)));
-    if (!spec_.accessibleName.empty()) widget_->setAccessibleName(Text(spec_.accessibleName));
-    widget_->setSizeGripEnabled(false);
-    widget_->setModal(false);
 
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(TwipsSize(spec_.clientWidth, spec_.clientHeight));
     client_->setFont(NamedFont(spec_.font, client_->font()));
     ApplyColours(client_, ControlKind::frame, spec_.back, spec_.text);
+    // Readers name the window by its title; the name of its area also names a window without
+    // a title.
+    if (!spec_.accessibleName.empty()) {
+        client_->setAccessibleName(Text(spec_.accessibleName));
+        if (spec_.caption.empty()) widget_->setAccessibleName(Text(spec_.accessibleName));
+    }
 
     auto* layout = new QVBoxLayout(widget_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -241,7 +249,7 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         case ControlKind::label: {
             auto* label = new ClickLabel(caption, parent);
             // Before anything asks for its accessible interface: Qt keeps the first one made.
-            if (spec.captionIsValue) ShowCaptionAsText(label);
+            if (spec.captionIsValue) ShowCaptionAsText(label, spec.pressable);
             label->setAlignment(AlignmentOf(spec.alignment));
             label->setWordWrap(spec.wordWrap);
             if (spec.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -354,6 +362,9 @@ void QtWindow::BuildMenus() {
     if (spec_.menus.empty()) return;
     auto* bar = new QMenuBar(widget_);
     widget_->layout()->setMenuBar(bar);
+    if (!spec_.menuBarAccessibleName.empty()) {
+        bar->setAccessibleName(Text(spec_.menuBarAccessibleName));
+    }
     std::map<std::string, QMenu*, std::less<>> submenus;
     auto hasItems = [this](const std::string& name) {
         return std::any_of(spec_.menus.begin(), spec_.menus.end(),
@@ -431,14 +442,16 @@ void QtWindow::UserKey(int key) {
     Raise([key](WindowEvents& e) { e.KeyPress(key); });
 }
 
-void QtWindow::PressButton(bool cancel) {
+bool QtWindow::PressButton(bool cancel) {
     for (const ControlSpec& control : spec_.controls) {
-        if (control.kind == ControlKind::commandButton && (cancel ? control.isCancel : control.isDefault)) {
-            auto* button = static_cast<QPushButton*>(Control({control.name, control.index}));
-            if (button->isVisible() && button->isEnabled()) button->click();
-            return;
-        }
+        if (control.kind != ControlKind::commandButton) continue;
+        if (!(cancel ? control.isCancel : control.isDefault)) continue;
+        auto* button = static_cast<QPushButton*>(Control({control.name, control.index}));
+        if (!button->isVisible() || !button->isEnabled()) return false;
+        button->click();
+        return true;
     }
+    return false;
 }
 
 void QtWindow::Show() {
@@ -457,7 +470,14 @@ void QtWindow::Show() {
 void QtWindow::ShowModal() {
     LoadOnce();
     if (services_.IsQuitting() || !widget_) return;
-    widget_->exec();
+    widget_->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(widget_, &FormWidget::closed, &loop, &QEventLoop::quit);
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    // The end of the program leaves this loop too.
+    loop.exec();
 }
 
 void QtWindow::Close() {

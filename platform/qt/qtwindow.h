@@ -4,7 +4,7 @@
 // for every control. It forwards the widgets' events to the window's handlers and holds no rule
 // and no text of its own.
 
-#include <QDialog>
+#include <QWidget>
 #include <QPointer>
 #include <map>
 #include <string>
@@ -16,19 +16,20 @@ class QAction;
 class QtServices;
 class QtWindow;
 
-// The top-level widget: tells its window of the close button and of typed keys.
-class FormWidget final : public QDialog {
+// The top-level widget: tells its window of the close button and of typed keys. A plain
+// widget rather than a dialog, so readers meet the main window as a window, not a dialog.
+class FormWidget final : public QWidget {
     Q_OBJECT
 public:
     FormWidget(QtWindow& window, QWidget* parent, Qt::WindowFlags flags);
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-public:
-    void reject() override;
 
 private:
     QtWindow& window_;
@@ -76,7 +77,8 @@ private:
     void Raise(std::function<void(WindowEvents&)> event);
     void UserClosed();
     void UserKey(int key);
-    void PressButton(bool cancel);
+    // Enter presses the default button and Escape the cancel button, when there is one.
+    bool PressButton(bool cancel);
 
     QtServices& services_;
     WindowSpec spec_;
