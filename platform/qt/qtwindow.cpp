@@ -463,7 +463,6 @@ void QtWindow::Show() {
     LoadOnce();
     if (services_.IsQuitting()) return;
     widget_->show();
-    widget_->raise();
     widget_->activateWindow();
 }
 
@@ -474,7 +473,6 @@ void QtWindow::ShowModal() {
     QEventLoop loop;
     QObject::connect(widget_, &FormWidget::closed, &loop, &QEventLoop::quit);
     widget_->show();
-    widget_->raise();
     widget_->activateWindow();
     // The end of the program leaves this loop too.
     loop.exec();
