@@ -153,9 +153,11 @@ private slots:
         int outerTicks = 0;
         int innerTicks = 0;
         GameTimer* target = nullptr;
+        // Only the first tick tries to nest: a timer that let it in fails the counts below
+        // instead of recursing until the stack runs out.
         GameTimer outer(1000, [&] {
             ++outerTicks;
-            target->Tick();
+            if (outerTicks == 1) target->Tick();
         });
         GameTimer other(1000, [&] { ++innerTicks; });
         target = sameTimer ? &outer : &other;
@@ -186,6 +188,7 @@ private slots:
         GameTimer pumping(0, [&] {
             ++outerTicks;
             nestedTicks += depth;
+            if (depth > 0) return;  // a tick let in is counted, and pumps no deeper
             ++depth;
             for (int i = 0; i < 20; ++i) PumpEvents();
             --depth;
