@@ -16,5 +16,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The left button went down on this label by a plain press and has not come up yet.
+    bool pressed_ = false;
 };

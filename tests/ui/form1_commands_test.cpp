@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "application.h"
+#include "clicklabel.h"
 #include "famefile.h"
 #include "formharness.h"
 #include "frmfame.h"
@@ -120,6 +121,18 @@ private slots:
         PressEnterButton(game);
         game.dialogs.AnswerQuestion(NoticeAnswer::yes);
         game.TriggerAction("mnuReiniciar");
+        QVERIFY(Trucos(game)->isVisible());
+    }
+
+    void aDoubleClickOnMisBarcosIsOneClick() {
+        FormHarness game;
+        auto* label4 = game.Child<ClickLabel>("Label4");
+        QSignalSpy clicks(label4, &ClickLabel::clicked);
+        const QList<QEvent::Type> events = game.DoubleClick(label4);
+        QCOMPARE(events, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                              QEvent::MouseButtonDblClick,
+                                              QEvent::MouseButtonRelease}));
+        QCOMPARE(clicks.count(), 1);
         QVERIFY(Trucos(game)->isVisible());
     }
 

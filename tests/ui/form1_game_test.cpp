@@ -1,13 +1,15 @@
-// A game played through the window's own controls: ships placed by clicks and options, the
-// refusals, the player's shots and the computer's four-tick turn on the status and message
+// A game played through the window's own controls: ships placed by clicks and options, a
+// double click taken as one click, the refusals, the player's shots and the computer's four-tick turn on the status and message
 // lines, a win that reaches fame.txt, a defeat, the reset, and timer ticks that never nest.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "clicklabel.h"
 #include "formharness.h"
 #include "gametimer.h"
 #include "systemcolours.h"
@@ -19,6 +21,10 @@ namespace {
 const QString kMiss = QStringLiteral(".");
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
+// What Qt hands a widget for a double click.
+const QList<QEvent::Type> kDoubleClickEvents{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                             QEvent::MouseButtonDblClick,
+                                             QEvent::MouseButtonRelease};
 
 QByteArray FameBytes(const QString& folder) {
     QFile fame(QDir(folder).filePath(QStringLiteral("fame.txt")));
@@ -69,6 +75,40 @@ private slots:
         game.ClickCell(Grid::playerGrid, 99);
         QVERIFY(game.CellText(Grid::playerGrid, 99).isEmpty());
         QVERIFY(game.dialogs.notices.isEmpty());
+    }
+
+    // The second press of a double click reaches the cell as a double-click event: one click.
+    void aDoubleClickOnTheRightGridPlacesOneShip() {
+        FormHarness game;
+        ClickLabel* cell = game.form().Cell(Grid::playerGrid, 44);
+        QSignalSpy clicks(cell, &ClickLabel::clicked);
+
+        QCOMPARE(game.DoubleClick(cell), kDoubleClickEvents);
+
+        QCOMPARE(game.dialogs.NoticeTexts().join(QLatin1Char('|')), QString());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(game.form().Session().State().shipsPlaced, 1);
+        QStringList expected(100, QString());
+        expected[44] = QStringLiteral(" 1");
+        QCOMPARE(game.GridTexts(Grid::playerGrid), expected);
+        QCOMPARE(OptionsSeen(game), QStringLiteral("-1..."));
+    }
+
+    void aDoubleClickOnTheLeftGridFiresOneShot() {
+        FormHarness game;
+        game.ScriptComputerFleet();
+        game.StartBattle();
+        ClickLabel* cell = game.form().Cell(Grid::computerGrid, 81);  // the ship of size 5
+        QSignalSpy clicks(cell, &ClickLabel::clicked);
+
+        QCOMPARE(game.DoubleClick(cell), kDoubleClickEvents);
+
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(game.dialogs.NoticeTexts(), QStringList{QStringLiteral("Le diste a mi barco")});
+        QCOMPARE(game.Message(), QStringLiteral("Tu tiro fue: 8,1"));
+        QCOMPARE(game.CellText(Grid::computerGrid, 81), QStringLiteral("X"));
+        QCOMPARE(game.form().Session().State().playerHits, 1);
+        QVERIFY(game.form().ComputerTimer().IsRunning());
     }
 
     void optionAndDirectionChosenByThePlayerShapeTheNextShip() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <QWindow>
 
 #include "clicklabel.h"
 #include "gametimer.h"
@@ -40,6 +41,38 @@ QStringList FormHarness::GridTexts(Grid grid) const {
 
 void FormHarness::ClickCell(Grid grid, int index) {
     QTest::mouseClick(form_->Cell(grid, index), Qt::LeftButton);
+}
+
+namespace {
+
+class MouseEventLog final : public QObject {
+public:
+    QList<QEvent::Type> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                seen << event->type();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QList<QEvent::Type> FormHarness::DoubleClick(QWidget* widget) {
+    MouseEventLog log;
+    widget->installEventFilter(&log);
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {}, at);
+    widget->removeEventFilter(&log);
+    return log.seen;
 }
 
 void FormHarness::ClickOption(int size) { QTest::mouseClick(Option(size), Qt::LeftButton); }

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QEvent>
+#include <QList>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -42,6 +44,9 @@ public:
     QStringList GridTexts(Grid grid) const;
 
     void ClickCell(Grid grid, int index);
+    // A double click as the window system reports it, through the window, so Qt turns the
+    // second press into a double-click event; returns the mouse events the widget was given.
+    QList<QEvent::Type> DoubleClick(QWidget* widget);
     void ClickOption(int size);
     void TriggerAction(const char* name);
 
