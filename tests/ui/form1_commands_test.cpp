@@ -34,11 +34,14 @@ void PressEnterButton(FormHarness& game) {
     QTest::mouseClick(game.Child<QPushButton>("Command1"), Qt::LeftButton);
 }
 
-bool PanelShown(const FormHarness& game) {
+// The reveal panel as the player sees it; its two halves are shown and hidden together, so a
+// half-shown panel is a state of its own that no test expects.
+QString Panel(const FormHarness& game) {
     const bool text = game.Child<QLineEdit>("Text1")->isVisible();
     const bool button = game.Child<QPushButton>("Command1")->isVisible();
-    if (text != button) qWarning("Text1 and Command1 disagree");
-    return text && button;
+    if (text && button) return QStringLiteral("shown");
+    if (!text && !button) return QStringLiteral("hidden");
+    return text ? QStringLiteral("only Text1 shown") : QStringLiteral("only Command1 shown");
 }
 
 QList<frmFame*> OpenFameWindows() {
@@ -113,7 +116,7 @@ private slots:
 
         QTest::mouseClick(game.Child<QWidget>("Label4"), Qt::LeftButton);
         QVERIFY(Trucos(game)->isVisible());
-        QVERIFY(!PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("hidden"));
 
         // It stays: neither another click, a reveal nor a reset hides it.
         QTest::mouseClick(game.Child<QWidget>("Label4"), Qt::LeftButton);
@@ -140,7 +143,7 @@ private slots:
         FormHarness game;
         game.StartBattle();
         game.TriggerAction("mnuCheats");
-        QVERIFY(PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("shown"));
         QVERIFY(game.Child<QLineEdit>("Text1")->text().isEmpty());
     }
 
@@ -162,7 +165,7 @@ private slots:
         game.StartBattle();
         TypeCode(game, typed);
         PressEnterButton(game);
-        QVERIFY(PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("shown"));
         QCOMPARE(game.Child<QLineEdit>("Text1")->text(), typed);
         for (const QString& text : game.GridTexts(Grid::computerGrid)) QVERIFY(text.isEmpty());
         QVERIFY(game.dialogs.notices.isEmpty());
@@ -174,10 +177,10 @@ private slots:
         TypeCode(game, RevealCode());
         QTest::keyClick(game.Child<QLineEdit>("Text1"), Qt::Key_Return);
         QTest::keyClick(game.Child<QLineEdit>("Text1"), Qt::Key_Enter);
-        QVERIFY(PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("shown"));
         QVERIFY(game.CellText(Grid::computerGrid, 0).isEmpty());
         PressEnterButton(game);
-        QVERIFY(!PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("hidden"));
         QVERIFY(!game.CellText(Grid::computerGrid, 0).isEmpty());
     }
 
@@ -186,7 +189,7 @@ private slots:
         TypeCode(game, RevealCode());
         PressEnterButton(game);
         QCOMPARE(game.GridTexts(Grid::computerGrid), QStringList(100, QStringLiteral("0")));
-        QVERIFY(!PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("hidden"));
 
         // The fleet laid afterwards stays hidden from a second reveal: no caption is empty.
         game.StartBattle();
@@ -257,7 +260,7 @@ private slots:
         QVERIFY(game.form().Session().State().gameOver);
         TypeCode(game, RevealCode());
         PressEnterButton(game);
-        QVERIFY(!PanelShown(game));
+        QCOMPARE(Panel(game), QStringLiteral("hidden"));
         for (int i = 0; i < 100; ++i) {
             const bool fired = std::find(FormHarness::kPlayerShipCells.begin(),
                                          FormHarness::kPlayerShipCells.end(),
