@@ -1,5 +1,6 @@
 // The placement timer's tick: the prompt while the player places, then the computer's fleet,
-// drawn at random under the same no-touching rule, its vertical ships ending above row 9.
+// drawn at random under the same no-touching rule, its vertical ships ending above row 9, each
+// start nine times a draw rounded half to even.
 
 #include <map>
 
@@ -75,6 +76,49 @@ TEST_F(ComputerFleet, AShotBeforeTheFleetExistsIsAMissAndThePlacementLeavesItsMa
     EXPECT_EQ(view.computerText[0], ".");
     EXPECT_EQ(state().computerBoard.At(0, 0), 5);
 }
+
+// Each attempt draws the start as RoundHalfEven(9 x) and the direction as RoundHalfEven(x).
+// Each case's draws for the first ship, of size 5, put it elsewhere (or nowhere) under a
+// truncated 9 x, an Int(10 x) or a rounding of halves upward.
+struct FleetDraw {
+    const char* what;
+    double rowDraw, columnDraw, directionDraw;
+    std::vector<int> cells;  // where the ship of size 5 lies
+};
+
+void PrintTo(const FleetDraw& c, std::ostream* out) {
+    *out << c.what << ": draws " << c.rowDraw << ", " << c.columnDraw << ", " << c.directionDraw;
+}
+
+class FleetDraws : public GameFixture, public testing::WithParamInterface<FleetDraw> {};
+
+TEST_P(FleetDraws, PlaceTheFirstShipWhereTheRoundedDrawsSay) {
+    const FleetDraw& c = GetParam();
+    PlacePlayerFleet();
+    random.Push({c.rowDraw, c.columnDraw, c.directionDraw});
+    // The other four clear of every case's first ship.
+    PlaceComputerFleet({{0, 0, true}, {0, 6, true}, {6, 8, true}, {9, 9, true}});
+    std::vector<int> fives;
+    for (int i = 0; i < 100; ++i) {
+        if (state().computerBoard.At(i / 10, i % 10) == 5) fives.push_back(i);
+    }
+    EXPECT_EQ(fives, c.cells);
+    EXPECT_EQ(ShipCells(state().computerBoard), kFleetCells);
+    // Every ship at its first attempt: no draw left over, none made beyond the script.
+    EXPECT_EQ(random.Left(), 0u);
+    EXPECT_EQ(view.pumps, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawsThatTellTheRoundingApart, FleetDraws,
+    testing::Values(
+        // 2.61 and 0.72: truncated or Int(10 x), the ship starts at 2,0.
+        FleetDraw{"start rounded up", 0.29, 0.08, 0.9, {31, 32, 33, 34, 35}},
+        // 3.555, 4.5 and a direction of exactly one half, which rounds to 0, vertical:
+        // truncated 3,4; Int(10 x) 3,5; halves up 4,4 but horizontal.
+        FleetDraw{"ties go to the even value", 0.395, 0.5, 0.5, {44, 54, 64, 74, 84}},
+        // 8.496 and 0.5004: truncated 8,0 and vertical, which does not fit; Int(10 x) 9,0.
+        FleetDraw{"just either side of a half", 0.944, 0.0556, 0.51, {81, 82, 83, 84, 85}}));
 
 namespace {
 

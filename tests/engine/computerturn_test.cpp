@@ -1,5 +1,5 @@
 // The computer's four-tick turn: its lines and marks, hits judged by the player's captions,
-// the hunt state around the last hit, the target search, and the defeat.
+// the hunt state around the last hit, the target search with its rounded draws, and the defeat.
 
 #include <stdexcept>
 
@@ -213,6 +213,51 @@ TEST_F(ComputerTurn, AHuntWithNothingLeftAroundItsCentreDrawsAtRandom) {
     EXPECT_EQ(game.State().shotHistory[5], (ShotCell{7, 7}));
     EXPECT_FALSE(otherRandom.RanDry());
 }
+
+// A random target is RoundHalfEven(9 x) in each coordinate. Each case's draws send a
+// truncated 9 x, an Int(10 x) or a rounding of halves upward to another cell.
+struct TargetDraw {
+    const char* what;
+    double rowDraw, columnDraw;
+    int row, column;
+};
+
+void PrintTo(const TargetDraw& c, std::ostream* out) {
+    *out << c.what << ": draws " << c.rowDraw << ", " << c.columnDraw << " -> " << c.row << ","
+         << c.column;
+}
+
+class RandomTarget : public ComputerTurn, public testing::WithParamInterface<TargetDraw> {};
+
+TEST_P(RandomTarget, IsTheDrawTimesNineRoundedHalfToEven) {
+    const TargetDraw& c = GetParam();
+    session.FirePlayerShot(99);
+    Tick();
+    const auto before = view.playerText;
+    random.Push({c.rowDraw, c.columnDraw});
+    Tick();
+    const std::string shot =
+        "Mi tiro es: " + std::to_string(c.row) + "," + std::to_string(c.column);
+    EXPECT_EQ(view.message.substr(0, shot.size()), shot);
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (view.playerText[i] != before[i]) marked.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(marked, std::vector<int>{c.row * 10 + c.column});
+    EXPECT_EQ(random.Left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawsThatTellTheRoundingApart, RandomTarget,
+    testing::Values(
+        // 2.61 and 4.5: truncated 2,4; Int(10 x) 2,5; halves up 3,5.
+        TargetDraw{"a tie goes to the even row", 0.29, 0.5, 3, 4},
+        // 3.555 and 8.496: truncated 3,8; Int(10 x) 3,9.
+        TargetDraw{"just under 8.5 stays at 8", 0.395, 0.944, 4, 8},
+        // 8.55 and 0.72: truncated 8,0; Int(10 x) 9,0.
+        TargetDraw{"over 8.5 reaches the last row", 0.95, 0.08, 9, 1},
+        // 8.1 and 1.62, a hit on the ship of size 5: truncated 8,1; Int(10 x) 9,1.
+        TargetDraw{"a hit", 0.9, 0.18, 8, 2}));
 
 TEST_F(ComputerTurn, ACellAlreadyFiredAtIsDrawnAgain) {
     ComputerFiresAt(5, 5);
