@@ -1,5 +1,7 @@
 // The reset: its confirmation (No changes nothing), its two closing messages, and a fresh
-// placement from any state, with the grids cleared only after the message is read.
+// placement from any state: the boxes enabled, the counters cleared and the computer's turn
+// stopped before the message is read, the grids and options only after; the next hunt counts
+// its misses from nothing.
 
 #include "gamefixture.h"
 
@@ -118,6 +120,81 @@ TEST_F(Reset, TheClosingMessageIsReadWhileTheOldGridsAreShown) {
     session.ConfirmReset();
     EXPECT_EQ(captionsWhileOpen, (std::vector<std::string>{"X", "X"}));
     EXPECT_EQ(view.computerText[0], "");
+}
+
+// Before the closing message: the two boxes enabled again, the game's counters cleared and the
+// computer's turn stopped. After it: the grids, the options, the lines and the placement timer.
+TEST_F(Reset, TheClosingMessageComesBetweenTheTwoHalves) {
+    StartPlaying();
+    Exchange(0, 4, 0);  // the player sinks the ship of size 1, the computer hits size 3
+    Exchange(99, 5, 5);  // a miss counted by the hunt
+    Shoot(98);
+    session.ComputerTurnTick();  // a computer turn under way
+    ASSERT_TRUE(view.computerTimer);
+    ASSERT_FALSE(view.horizontalEnabled);
+    ASSERT_FALSE(view.showSizesEnabled);
+    ASSERT_EQ(state().huntMisses, 1);
+    GameState atClosing;
+    FakeView shownAtClosing;
+    view.onNotice = [&](const RecordedNotice& notice) {
+        if (notice.title != "La computadora dice:") return;
+        atClosing = state();
+        shownAtClosing = view;
+    };
+    view.ClearRecords();
+    AnswerYes();
+    session.ConfirmReset();
+
+    GameState cleared;
+    cleared.selectedSize = 1;
+    cleared.huntRow = 4;
+    cleared.huntCol = 0;
+    EXPECT_EQ(atClosing, cleared);
+    EXPECT_FALSE(shownAtClosing.computerTimer);
+    EXPECT_TRUE(shownAtClosing.horizontalEnabled);
+    EXPECT_TRUE(shownAtClosing.showSizesEnabled);
+    EXPECT_FALSE(shownAtClosing.placementTimer);
+
+    std::vector<std::string> expected = {"notice:¿Está seguro?", "horizontalEnabled:on",
+                                         "showSizesEnabled:on", "computerTimer:off",
+                                         std::string("notice:") + kUndecided};
+    for (int i = 0; i < 100; ++i) {
+        const std::string cell = std::to_string(i);
+        expected.insert(expected.end(), {"text:computer:" + cell + ":", "text:player:" + cell + ":",
+                                         "colour:computer:" + cell, "colour:player:" + cell});
+    }
+    expected.insert(expected.end(), {"enable:1:on", "message:", "status:", "enable:2:on",
+                                     "enable:3:on", "enable:4:on", "enable:5:on", "option:1:on",
+                                     "placementTimer:on"});
+    EXPECT_EQ(view.log, expected);
+    ExpectFreshPlacement();
+}
+
+// The misses of the old game's hunt are gone: the next game's hunt gives up after six.
+TEST_F(Reset, TheNextHuntCountsItsMissesFromNothing) {
+    StartPlaying();
+    Exchange(99, 4, 0);  // a hit on size 3: the hunt is on
+    Exchange(98, 5, 5);
+    Exchange(97, 5, 6);
+    Exchange(96, 5, 7);  // three misses counted
+    ASSERT_EQ(state().huntMisses, 3);
+    AnswerYes();
+    session.ConfirmReset();
+
+    StartPlaying();
+    view.highDifficulty = true;
+    Exchange(99, 6, 2);  // a hit on size 4, whose block holds six water cells
+    const std::pair<int, int> around[] = {{-1, -1}, {-1, 0}, {-1, 1}, {1, -1}, {1, 0}, {1, 1}};
+    for (const auto& [dr, dc] : around) {
+        Shoot(98);
+        random.Push({ScriptedRandom::Offset(dr), ScriptedRandom::Offset(dc)});
+        for (int tick = 0; tick < 4; ++tick) session.ComputerTurnTick();
+        // Still hunting, the shot lands beside the hit; a hunt given up draws at random.
+        EXPECT_EQ(view.playerText[static_cast<std::size_t>((6 + dr) * 10 + 2 + dc)], ".")
+            << "offset " << dr << "," << dc;
+    }
+    EXPECT_FALSE(state().huntMode);
+    EXPECT_EQ(state().huntMisses, 0);
 }
 
 TEST_F(Reset, TheNextGameStartsWithSizeOne) {
