@@ -386,8 +386,16 @@ private slots:
         game.ClickCell(Grid::computerGrid, 99);  // leaves a computer turn under way if undecided
         QCOMPARE(game.form().Session().State().gameOver, winFirst);
         QStringList gridAtClosing;
+        QString optionsAtClosing;
+        bool computerTurnAtClosing = true;
+        bool boxesEnabledAtClosing = false;
         game.dialogs.whileOpen = [&](const NoticeRecord& notice) {
-            if (notice.text == closing) gridAtClosing = game.GridTexts(Grid::computerGrid);
+            if (notice.text != closing) return;
+            gridAtClosing = game.GridTexts(Grid::computerGrid);
+            optionsAtClosing = OptionsSeen(game);
+            computerTurnAtClosing = game.form().ComputerTimer().IsRunning();
+            boxesEnabledAtClosing =
+                game.Box("Check1")->isEnabled() && game.Box("Check2")->isEnabled();
         };
         game.dialogs.Forget();
         game.dialogs.AnswerQuestion(NoticeAnswer::yes);
@@ -402,8 +410,12 @@ private slots:
                  (QStringList{QStringLiteral("¿Está seguro?"), closing}));
         QCOMPARE(game.dialogs.notices[1].title, QStringLiteral("La computadora dice:"));
         QCOMPARE(game.dialogs.notices[1].style, NoticeStyle::plain);
-        // The closing words are read over the old grids.
+        // The closing words are read over the old grids and options, with the computer's turn
+        // already stopped and the two boxes enabled again.
         QCOMPARE(gridAtClosing.value(ships[0]), QStringLiteral("1"));
+        QCOMPARE(optionsAtClosing, QStringLiteral("-----"));
+        QVERIFY(!computerTurnAtClosing);
+        QVERIFY(boxesEnabledAtClosing);
         const QColor menu = SystemColourValue(SystemColour::menu);
         for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
             for (int i = 0; i < 100; ++i) {
