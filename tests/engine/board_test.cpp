@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "board.h"
 #include "gamesession.h"
 
@@ -24,6 +26,13 @@ struct ClearanceCase {
     int size, row, column;
     bool clear;
 };
+
+// Failure messages and test listings show the case in words, not as object bytes.
+void PrintTo(const ClearanceCase& c, std::ostream* out) {
+    *out << c.what << ": size " << c.size << (c.horizontal ? " horizontal" : " vertical")
+         << " at " << c.row << "," << c.column << ", a ship at " << c.otherRow << ","
+         << c.otherColumn << (c.clear ? ", clear" : ", not clear");
+}
 
 class Clearance : public testing::TestWithParam<ClearanceCase> {};
 

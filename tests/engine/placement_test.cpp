@@ -1,6 +1,8 @@
 // The player's placement: what fits, what is refused and how, the next size offered, and
 // the start of the player's turn after the fifth ship.
 
+#include <ostream>
+
 #include "gamefixture.h"
 
 using Placement = GameFixture;
@@ -36,6 +38,12 @@ struct FitCase {
     int index;
     bool fits;
 };
+
+// Failure messages and test listings show the cases in words, not as object bytes.
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << "size " << c.size << (c.horizontal ? " horizontal" : " vertical") << " at cell "
+         << c.index << (c.fits ? ", fits" : ", does not fit");
+}
 
 class PlacementFits : public GameFixture, public testing::WithParamInterface<FitCase> {};
 
@@ -124,6 +132,13 @@ struct OfferCase {
     std::vector<int> placed;  // sizes in the order placed
     std::vector<int> offered;  // the option turned on after each
 };
+
+void PrintTo(const OfferCase& c, std::ostream* out) {
+    *out << "sizes placed";
+    for (int size : c.placed) *out << ' ' << size;
+    *out << ", offered";
+    for (int size : c.offered) *out << ' ' << size;
+}
 
 class NextSizeOffered : public GameFixture, public testing::WithParamInterface<OfferCase> {};
 
