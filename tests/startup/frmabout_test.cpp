@@ -205,7 +205,9 @@ private slots:
         }
         // An access key presses its button the way Qt does, after a short animation.
         QTRY_COMPARE(dialogs.notices.size(), 1);
-        QTest::qWait(200);
+        // The press is over, and what is still waiting to run brings no second notice.
+        QVERIFY(!Find<QPushButton>(window, "cmdSysInfo")->isDown());
+        QCoreApplication::processEvents();
         QCOMPARE(dialogs.notices.size(), 1);
         const NoticeRecord& notice = dialogs.notices.front();
         QCOMPARE(notice.parent, &window);
