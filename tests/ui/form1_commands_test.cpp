@@ -1,5 +1,6 @@
-// The window's own commands beside the game: the hidden "Trucos" item and the reveal panel
-// with its exact code, the hall-of-fame window opened once, help, history and about.
+// The window's own commands beside the game: the hidden "Trucos" item, shown by one click or a
+// double click on "Mis barcos", the reveal panel with its exact code, the hall-of-fame window
+// opened once, help, history and about.
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -131,10 +132,7 @@ private slots:
         FormHarness game;
         auto* label4 = game.Child<ClickLabel>("Label4");
         QSignalSpy clicks(label4, &ClickLabel::clicked);
-        const QList<QEvent::Type> events = game.DoubleClick(label4);
-        QCOMPARE(events, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                              QEvent::MouseButtonDblClick,
-                                              QEvent::MouseButtonRelease}));
+        QCOMPARE(game.DoubleClick(label4), FormHarness::kDoubleClickEvents);
         QCOMPARE(clicks.count(), 1);
         QVERIFY(Trucos(game)->isVisible());
     }

@@ -21,10 +21,6 @@ namespace {
 const QString kMiss = QStringLiteral(".");
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-// What Qt hands a widget for a double click.
-const QList<QEvent::Type> kDoubleClickEvents{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                             QEvent::MouseButtonDblClick,
-                                             QEvent::MouseButtonRelease};
 
 QByteArray FameBytes(const QString& folder) {
     QFile fame(QDir(folder).filePath(QStringLiteral("fame.txt")));
@@ -83,7 +79,7 @@ private slots:
         ClickLabel* cell = game.form().Cell(Grid::playerGrid, 44);
         QSignalSpy clicks(cell, &ClickLabel::clicked);
 
-        QCOMPARE(game.DoubleClick(cell), kDoubleClickEvents);
+        QCOMPARE(game.DoubleClick(cell), FormHarness::kDoubleClickEvents);
 
         QCOMPARE(game.dialogs.NoticeTexts().join(QLatin1Char('|')), QString());
         QCOMPARE(clicks.count(), 1);
@@ -101,7 +97,7 @@ private slots:
         ClickLabel* cell = game.form().Cell(Grid::computerGrid, 81);  // the ship of size 5
         QSignalSpy clicks(cell, &ClickLabel::clicked);
 
-        QCOMPARE(game.DoubleClick(cell), kDoubleClickEvents);
+        QCOMPARE(game.DoubleClick(cell), FormHarness::kDoubleClickEvents);
 
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(game.dialogs.NoticeTexts(), QStringList{QStringLiteral("Le diste a mi barco")});

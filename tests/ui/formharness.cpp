@@ -66,6 +66,10 @@ protected:
 
 }  // namespace
 
+const QList<QEvent::Type> FormHarness::kDoubleClickEvents{
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+    QEvent::MouseButtonRelease};
+
 QList<QEvent::Type> FormHarness::DoubleClick(QWidget* widget) {
     MouseEventLog log;
     widget->installEventFilter(&log);

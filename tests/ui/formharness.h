@@ -45,8 +45,10 @@ public:
 
     void ClickCell(Grid grid, int index);
     // A double click as the window system reports it, through the window, so Qt turns the
-    // second press into a double-click event; returns the mouse events the widget was given.
+    // second press into a double-click event; returns the mouse events the widget was given,
+    // which are kDoubleClickEvents when Qt took it for a double click.
     QList<QEvent::Type> DoubleClick(QWidget* widget);
+    static const QList<QEvent::Type> kDoubleClickEvents;
     void ClickOption(int size);
     void TriggerAction(const char* name);
 
