@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "cp1252.h"
+#include "codepage.h"
 #include "numbertext.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +96,7 @@ bool EndsWithoutLineEnd(const fs::path& file) {
 }
 
 std::string RecordLine(const std::string& name, std::int16_t count) {
-    std::string fileName = Utf8ToCp1252(name);
+    std::string fileName = Utf8ToAnsi(name);
     for (char& c : fileName) {
         if (c == '\r' || c == '\n') c = '?';
     }
@@ -139,7 +139,7 @@ std::optional<FameRecord> ParseLine(std::string_view line) {
     } else {
         name = Unquote(line);
     }
-    return FameRecord{Cp1252ToUtf8(name), Cp1252ToUtf8(count)};
+    return FameRecord{AnsiToUtf8(name), AnsiToUtf8(count)};
 }
 
 // The file in one read: a large hall of fame reads in a fraction of the time that a read per

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string_view>
 
-#include "cp1252.h"
+#include "codepage.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ bool GetKeyValue(RegistrySeam& registry, RegistryRoot KeyRoot, const std::string
     if (data.back() == '\0') data.remove_suffix(1);
 
     if (type == kRegSz) {
-        KeyVal = Cp1252ToUtf8(data);
+        KeyVal = AnsiToUtf8(data);
     } else if (type == kRegDword) {
         KeyVal = LittleEndianDecimal(data);
     }

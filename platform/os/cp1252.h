@@ -1,6 +1,6 @@
 #pragma once
-// The hall-of-fame file is Windows-1252, and so are the registry's texts; the program's texts
-// are UTF-8. These two functions are the conversion at those two edges and nowhere else.
+// Windows-1252 and UTF-8: the stand-in for the system's ANSI code page where the system has
+// none (codepage.h).
 //
 // The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as
 // the C1 code points of the same value and write back to the same byte, as Windows itself

@@ -8,7 +8,7 @@
 
 #include "cp1252.h"
 
-TEST(FameCp1252, WritesEachCharacterAsOneByte) {
+TEST(Cp1252, WritesEachCharacterAsOneByte) {
     const std::pair<std::string, std::string> cases[] = {
         {"Marinero", "Marinero"},
         {"", ""},
@@ -24,7 +24,7 @@ TEST(FameCp1252, WritesEachCharacterAsOneByte) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(Utf8ToCp1252(utf8), bytes) << utf8;
 }
 
-TEST(FameCp1252, WritesQuestionMarkForWhatTheCodePageCannotHold) {
+TEST(Cp1252, WritesQuestionMarkForWhatTheCodePageCannotHold) {
     const std::pair<std::string, std::string> cases[] = {
         {"Łukasz", "?ukasz"},  // Polish L with stroke
         {"Ana 😀", "Ana ?"},    // four-byte sequence: one mark
@@ -35,7 +35,7 @@ TEST(FameCp1252, WritesQuestionMarkForWhatTheCodePageCannotHold) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(Utf8ToCp1252(utf8), bytes) << utf8;
 }
 
-TEST(FameCp1252, WritesOneQuestionMarkForEachMalformedSequence) {
+TEST(Cp1252, WritesOneQuestionMarkForEachMalformedSequence) {
     const std::pair<std::string, std::string> cases[] = {
         {"Ana\xFF", "Ana?"},        // a byte that never begins a sequence
         {"\x80x", "?x"},            // a stray continuation byte
@@ -51,7 +51,7 @@ TEST(FameCp1252, WritesOneQuestionMarkForEachMalformedSequence) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(Utf8ToCp1252(utf8), bytes) << utf8;
 }
 
-TEST(FameCp1252, ReadsEachByteAsItsCharacter) {
+TEST(Cp1252, ReadsEachByteAsItsCharacter) {
     const std::pair<std::string, std::string> cases[] = {
         {"\xCD\xF1igo P\xE9rez", "Íñigo Pérez"},
         {"\x80", "€"},
@@ -64,7 +64,7 @@ TEST(FameCp1252, ReadsEachByteAsItsCharacter) {
     for (const auto& [bytes, utf8] : cases) EXPECT_EQ(Cp1252ToUtf8(bytes), utf8) << utf8;
 }
 
-TEST(FameCp1252, EveryByteSurvivesReadingAndWritingBack) {
+TEST(Cp1252, EveryByteSurvivesReadingAndWritingBack) {
     std::string all;
     for (int byte = 0; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
