@@ -37,12 +37,16 @@ private:
 }  // namespace
 
 int RunProgram() {
+    QtServices services;
+    return RunProgram(services);
+}
+
+int RunProgram(WindowServices& services) {
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
 
-    QtServices services;
     Runtime runtime(services);
     Program program(runtime);
     // The main window is built, hidden, once the splash is on screen: the splash comes first,

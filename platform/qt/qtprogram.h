@@ -3,3 +3,7 @@
 // long as a window is open. Returns the program's exit code.
 
 int RunProgram();
+
+class WindowServices;
+// The same over the given services (a test's, with folders of its own).
+int RunProgram(WindowServices& services);

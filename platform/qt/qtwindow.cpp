@@ -304,7 +304,7 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         }
         case ControlKind::pictureBox: {
             auto* box = new QFrame(parent);
-            box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            if (spec.border) box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             box->setGeometry(place);
             // The picture unscaled from the top-left of the inside, clipped to it.
             auto* picture = new QLabel(box);
@@ -312,6 +312,8 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             picture->setPixmap(QPixmap(Resource(spec.picture)));
+            // Readers meet the picture as an image of its own: it goes by its box's name.
+            picture->setAccessibleName(Text(spec.accessibleName));
             widget = box;
             break;
         }
@@ -482,6 +484,9 @@ void QtWindow::Close() {
     if (!widget_) return;
     closingByProgram_ = true;
     widget_->close();
+    // From the user's close (its Unload) Qt's close() does nothing until that close is done;
+    // the window still goes at once, before the handler goes on.
+    widget_->hide();
     closingByProgram_ = false;
 }
 

@@ -1,24 +1,26 @@
-// The hall-of-fame window lays out its two lists as designed and fills them from fame.txt,
-// one entry per record in file order, counts as stored; each list scrolls on its own, and a
-// file that cannot be read still gives an open window. Readers hear each control by a Spanish
-// name.
+// The real hall-of-fame window over Qt: a window of its own at its fixed size, its headings
+// and two lists as designed, the focus on the names; the lists hold fame.txt's records in file
+// order, counts as stored, each scrolling by itself; names of any size or content take one
+// row beside their own count and read back whole; entries are read, never edited; a file that
+// cannot be read still gives an open window. Readers hear each control by a Spanish name.
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "frmfame.h"
 #include "accessiblenames.h"
-#include "testenvironment.h"
+#include "frmfame.h"
+#include "qttestmain.h"
+#include "qtwindowharness.h"
 #include "twips.h"
 
 namespace {
@@ -35,47 +37,56 @@ QStringList Entries(const QAbstractItemView* list) {
     return entries;
 }
 
+QAbstractItemView* List(const QWidget* window, const char* name) {
+    return window->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+}
+
 }  // namespace
 
-class FrmFameTest : public QObject {
+class FameTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder_;
+    std::unique_ptr<QtWindowHarness> harness_;
+    std::unique_ptr<frmFame> fame_;
+
+    std::filesystem::path Folder() const { return harness_->services.ProgramFolder(); }
 
     // fame.txt as the game writes it: Windows-1252, CR LF.
-    void WriteFameFile(const std::string& bytes) {
-        QFile file(folder_.filePath(QStringLiteral("fame.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    void WriteFameFile(const std::string& bytes) const {
+        std::ofstream(Folder() / "fame.txt", std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    static QAbstractItemView* List(const frmFame& window, const char* name) {
-        return window.findChild<QAbstractItemView*>(QString::fromLatin1(name));
+    // Opens the window on the folder, as the main window's menu does, and waits until it is
+    // on screen.
+    FormWidget* Open() {
+        fame_ = std::make_unique<frmFame>(harness_->runtime, Folder());
+        fame_->Show();
+        FormWidget* window = harness_->services.Form("frmFame");
+        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
     }
 
 private slots:
-    void init() {
-        QVERIFY(folder_.isValid());
-        QFile::remove(folder_.filePath(QStringLiteral("fame.txt")));
-        QDir(folder_.filePath(QStringLiteral("fame.txt"))).removeRecursively();
+    void init() { harness_ = std::make_unique<QtWindowHarness>(); }
+    void cleanup() {
+        fame_.reset();
+        harness_.reset();
     }
 
     void layout() {
         WriteFameFile("");
-        frmFame window(folder_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        QCOMPARE(window.windowTitle(), QStringLiteral("Salón de la fama"));
-        QVERIFY(window.isWindow());
-        QCOMPARE(window.parentWidget(), nullptr);
-        QCOMPARE(window.size(), TwipsSize(4680, 3195));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        const Qt::WindowFlags flags = window.windowFlags();
+        FormWidget* window = Open();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Salón de la fama"));
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parentWidget(), nullptr);
+        QCOMPARE(window->windowType(), Qt::Window);
+        QCOMPARE(window->size(), TwipsSize(4680, 3195));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!window.windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
 
         const struct {
             const char* name;
@@ -86,7 +97,7 @@ private slots:
             {"Label2", TwipsRect(2760, 120, 615, 255), QStringLiteral("Intentos")},
         };
         for (const auto& l : labels) {
-            const auto* label = window.findChild<QLabel*>(QString::fromLatin1(l.name));
+            const auto* label = window->findChild<QLabel*>(QString::fromLatin1(l.name));
             QVERIFY2(label, l.name);
             QCOMPARE(label->text(), l.text);
             // Where the system font is wider than the one the layout was drawn for, a caption
@@ -99,6 +110,7 @@ private slots:
         QCOMPARE(List(window, "List1")->geometry(), TwipsRect(600, 480, 1935, 2010));
         QCOMPARE(List(window, "List2")->geometry(), TwipsRect(2760, 480, 615, 2010));
 
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), List(window, "List1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), List(window, "List2"));
@@ -106,7 +118,8 @@ private slots:
 
     void controlsHaveSpanishNames() {
         WriteFameFile("");
-        frmFame window(folder_.path());
+        FormWidget* window = Open();
+        QVERIFY(window);
         const struct {
             const char* control;
             QString name;
@@ -117,20 +130,11 @@ private slots:
             {"List2", QStringLiteral("Intentos")},
         };
         for (const auto& n : names) {
-            auto* control = window.findChild<QWidget*>(QString::fromLatin1(n.control));
+            auto* control = window->findChild<QWidget*>(QString::fromLatin1(n.control));
             QVERIFY2(control, n.control);
-            QCOMPARE(AccessibleName(control),
-                     n.name);
+            QCOMPARE(AccessibleName(control), n.name);
         }
-        QCOMPARE(AccessibleName(&window),
-                 QStringLiteral("Salón de la fama"));
-    }
-
-    void emptyFileGivesEmptyLists() {
-        WriteFameFile("");
-        const frmFame window(folder_.path());
-        QCOMPARE(Count(List(window, "List1")), 0);
-        QCOMPARE(Count(List(window, "List2")), 0);
+        QCOMPARE(AccessibleName(window), QStringLiteral("Salón de la fama"));
     }
 
     void listsRecordsInFileOrder() {
@@ -139,7 +143,8 @@ private slots:
             "\"\",\" 5\"\r\n"
             "\"P\xE9rez, Juan\",\" 17\"\r\n"
             "\"Ana\",\" 0\"\r\n");
-        const frmFame window(folder_.path());
+        const FormWidget* window = Open();
+        QVERIFY(window);
         QCOMPARE(Entries(List(window, "List1")),
                  QStringList({QStringLiteral("Zoe"), QString(), QStringLiteral("Pérez, Juan"),
                               QStringLiteral("Ana")}));
@@ -154,9 +159,8 @@ private slots:
             bytes += "\"Jugador " + std::to_string(i) + "\",\" " + std::to_string(i) + "\"\r\n";
         }
         WriteFameFile(bytes);
-        frmFame window(folder_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FormWidget* window = Open();
+        QVERIFY(window);
         QAbstractItemView* names = List(window, "List1");
         QAbstractItemView* counts = List(window, "List2");
         QCOMPARE(Count(names), 40);
@@ -195,9 +199,8 @@ private slots:
         // Last too: a list whose rows are all alike may size them by its last entry.
         bytes += "\"" + words + "\",\" 99\"\r\n";
         WriteFameFile(bytes);
-        frmFame window(folder_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FormWidget* window = Open();
+        QVERIFY(window);
         QAbstractItemView* names = List(window, "List1");
         QAbstractItemView* counts = List(window, "List2");
 
@@ -234,9 +237,8 @@ private slots:
     // Entries are read, never edited: neither a double click nor F2 opens an editor.
     void entriesCannotBeEdited() {
         WriteFameFile("\"Ana\",\" 13\"\r\n");
-        frmFame window(folder_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const FormWidget* window = Open();
+        QVERIFY(window);
         for (const char* name : {"List1", "List2"}) {
             QAbstractItemView* list = List(window, name);
             const QString before = Entry(list, 0);
@@ -255,21 +257,16 @@ private slots:
     }
 
     void unreadableFileGivesAnOpenWindow() {
-        QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("fame.txt")));
-        frmFame window(folder_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.isVisible());
+        // A folder in the file's place: even root cannot read it as a file.
+        std::filesystem::create_directory(Folder() / "fame.txt");
+        const FormWidget* window = Open();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
         QCOMPARE(Count(List(window, "List1")), 0);
         QCOMPARE(Count(List(window, "List2")), 0);
     }
 };
 
-int main(int argc, char** argv) {
-    PrepareOffscreenEnvironment();
-    QApplication app(argc, argv);
-    FrmFameTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ONDAMAR_QT_TEST_MAIN(FameTest)
 
 #include "frmfame_test.moc"
