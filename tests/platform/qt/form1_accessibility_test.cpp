@@ -216,8 +216,7 @@ private slots:
         game.PlacePlayerFleet();
         QCOMPARE(ReadText(ownCell), QStringLiteral(" 1"));
         QCOMPARE(ReadText(game.Cell(Grid::playerGrid, 42)), QStringLiteral(" 3"));
-        QCOMPARE(NewsFor(game.Cell(Grid::playerGrid, 42)),
-                 QStringList{QStringLiteral(" 3")});
+        QCOMPARE(NewsFor(game.Cell(Grid::playerGrid, 42)), QStringList{QStringLiteral(" 3")});
         QVERIFY(NewsFor(game.Cell(Grid::playerGrid, 43)).isEmpty());
         // The fleet redrawn at the start of the battle brings no news: nothing changed.
         QVERIFY(game.TickPlacement());

@@ -82,8 +82,9 @@ private slots:
             << QStringLiteral("Barco mal ubicado: se toca con otros o están muy cerca") << "Ondamar"
             << QMessageBox::Critical << kOk << "Aceptar";
         QTest::newRow("the player's hit")
-            << "the player's hit" << "Le diste a mi barco" << "La maquina te habla"
-            << QMessageBox::NoIcon << kOk << "Aceptar";
+            << "the player's hit"
+            << "Le diste a mi barco"
+            << "La maquina te habla" << QMessageBox::NoIcon << kOk << "Aceptar";
         QTest::newRow("the computer's hit")
             << "the computer's hit" << QStringLiteral("Te dí") << QStringLiteral("La máquina dice:")
             << QMessageBox::Warning << kOk << "Aceptar";
@@ -91,9 +92,10 @@ private slots:
             << "the reset's question" << QStringLiteral("¿Está seguro?") << "Reiniciar partida"
             << QMessageBox::NoIcon << QStringList{QStringLiteral("Sí"), QStringLiteral("No")}
             << "No";
-        QTest::newRow("a win")
-            << "a win" << QStringLiteral("He perdido. Pero la próxima me esforzaré más.")
-            << "HAS GANADO!!!!!!" << QMessageBox::Information << kOk << "Aceptar";
+        QTest::newRow("a win") << "a win"
+                               << QStringLiteral("He perdido. Pero la próxima me esforzaré más.")
+                               << "HAS GANADO!!!!!!" << QMessageBox::Information << kOk
+                               << "Aceptar";
     }
     void noticesAreRealBoxesOverTheMainWindow() {
         QFETCH(QString, situation);
@@ -202,11 +204,12 @@ private slots:
         QTest::newRow("help") << "mnuAyuda"
                               << "Ayuda 1/6"
                               << "Ayuda 6/6" << Icons(6, plain);
-        QTest::newRow("history")
-            << "mnuEvolucion" << "Versión Inicial 1.0 Fecha 20/07/03"
-            << QStringLiteral("Visita mi página...")
-            << Icons{information, information, information, plain, plain,
-                     plain,       plain,       plain,       plain, information};
+        QTest::newRow("history") << "mnuEvolucion"
+                                 << "Versión Inicial 1.0 Fecha 20/07/03"
+                                 << QStringLiteral("Visita mi página...")
+                                 << Icons{information, information, information, plain,
+                                          plain,       plain,       plain,       plain,
+                                          plain,       information};
     }
     void helpAndHistoryAreSequencesOfRealBoxes() {
         using Icons = QList<QMessageBox::Icon>;

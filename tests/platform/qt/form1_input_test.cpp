@@ -1,5 +1,5 @@
 // What the player does with the real mouse and keyboard reaches the main window's handlers, once
-// each: clicks on the size options and the Horizontal box shape the next ship, a double click
+// each: clicks on the size options and the two boxes shape the next ship and mark, a double click
 // on a cell or on "Mis barcos" is one click, "Mis barcos" brings "Trucos" onto the real menu
 // bar, the code typed into the real box is checked by the "enter" button alone (Enter in the
 // box presses nothing), the bare function keys open help, history and about, and the cells
@@ -80,6 +80,20 @@ private slots:
         // After size 3 the offer is 2, and size 3 is taken.
         QCOMPARE(OptionsSeen(game), QStringLiteral(".1-.."));
         QVERIFY(game.dialogs.shown.isEmpty());
+    }
+
+    void theSizesBoxTakesAClickOnItsSecondLine() {
+        Form1OnQt game;
+        QCheckBox* check2 = game.Box("Check2");
+        // Its text wraps onto a second line, which takes the click as the first does.
+        QTest::mouseClick(check2, Qt::LeftButton, {},
+                          QPoint(check2->width() / 2, check2->height() - 3));
+        QVERIFY(check2->isChecked());
+
+        game.ScriptComputerFleet();
+        game.StartBattle();
+        game.ClickCell(Grid::computerGrid, 61);  // the computer's ship of size 4
+        QCOMPARE(game.CellText(Grid::computerGrid, 61), QStringLiteral("4"));
     }
 
     void aDoubleClickOnAnEmptyCellPlacesOneShip() {
@@ -197,7 +211,7 @@ private slots:
         Form1OnQt game;
         game.ScriptComputerFleet();
         game.StartBattle();
-        game.random().PushCell(6, 2);  // the player's ship of size 4
+        game.random().PushCell(6, 2);            // the player's ship of size 4
         game.ClickCell(Grid::computerGrid, 61);  // the computer's ship of size 4
         QCOMPARE(game.FinishComputerTurn(), 4);
         game.ClickCell(Grid::computerGrid, 37);  // water
@@ -209,8 +223,8 @@ private slots:
             Grid grid;
             int cell;
             QColor colour;
-        } cells[] = {{Grid::computerGrid, 61, kRed},    {Grid::computerGrid, 37, kBlue},
-                     {Grid::playerGrid, 62, kRed},      {Grid::playerGrid, 55, kBlue},
+        } cells[] = {{Grid::computerGrid, 61, kRed},   {Grid::computerGrid, 37, kBlue},
+                     {Grid::playerGrid, 62, kRed},     {Grid::playerGrid, 55, kBlue},
                      {Grid::computerGrid, 0, btnFace}, {Grid::playerGrid, 0, btnFace}};
         for (const auto& expected : cells) {
             QCOMPARE(game.CellBack(expected.grid, expected.cell), expected.colour);
