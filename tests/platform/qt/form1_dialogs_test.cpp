@@ -167,7 +167,28 @@ private slots:
         QCOMPARE(FameBytes(game), QByteArray("\"Marinero\",\" 13\"\r\n"));
     }
 
-    void aComputerTickDueUnderARealNoticeIsDropped() {
+    void aPlacementTickDueUnderARealNoticeIsDropped() {
+        Form1OnQt game;
+        game.ClickCell(Grid::playerGrid, 0);
+        QString statusAfterTick = QStringLiteral("not ticked");
+        game.dialogs.whileOpen = [&](const ShownDialog&) {
+            QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            game.form().PlacementTimer().Tick();
+            statusAfterTick = game.Status();
+        };
+
+        game.ClickCell(Grid::playerGrid, 1);  // touches the first ship: refused
+
+        QCOMPARE(game.dialogs.Boxes().size(), 1);
+        QCOMPARE(statusAfterTick, QString());
+        // The interval goes on: the next tick, with the box closed, prompts.
+        QVERIFY(game.form().PlacementTimer().IsRunning());
+        QVERIFY(game.TickPlacement());
+        QCOMPARE(game.Status(),
+                 QStringLiteral("Ubique los cinco barcos en el tablero de la derecha"));
+    }
+
+    void aComputerTickDueUnderARealNoticeIsDroppedAndTheTurnGoesOn() {
         Form1OnQt game;
         game.ScriptComputerFleet();
         game.StartBattle();
