@@ -105,7 +105,10 @@ private slots:
 
         QCOMPARE(game.dialogs.Texts().join(QLatin1Char('|')), QString());
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(game.CellText(Grid::playerGrid, 44), QStringLiteral(" 1"));
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(game.CellText(Grid::playerGrid, i),
+                     i == 44 ? QStringLiteral(" 1") : QString());
+        }
         QCOMPARE(game.form().Session().State().shipsPlaced, 1);
         QCOMPARE(OptionsSeen(game), QStringLiteral("-1..."));
     }
@@ -122,8 +125,10 @@ private slots:
         // The game would drop a second shot on its own, the turn having passed: count clicks.
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(game.dialogs.Texts(), QStringList{QStringLiteral("Le diste a mi barco")});
+        QCOMPARE(game.Message(), QStringLiteral("Tu tiro fue: 8,1"));
         QCOMPARE(game.CellText(Grid::computerGrid, 81), QStringLiteral("X"));
         QCOMPARE(game.form().Session().State().playerHits, 1);
+        QVERIFY(game.form().ComputerTimer().IsRunning());
     }
 
     void aDoubleClickOnMisBarcosActsOnce() {
