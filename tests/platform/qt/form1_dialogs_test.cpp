@@ -1,7 +1,8 @@
 // The main window's notices and name prompt are the real message boxes and input box, over the
-// main window, each with its title, text, icon and Spanish buttons; a game tick due while one is
-// open is dropped; help and history come as sequences of real boxes; the hall of fame is a real
-// window of its own, opened once at a time.
+// main window, each with its title, text, icon and Spanish buttons; a reset's closing words are
+// read over the old game with its turn stopped; a game tick due while one is open is dropped;
+// help and history come as sequences of real boxes; the hall of fame is a real window of its
+// own, opened once at a time.
 
 #include <QApplication>
 #include <QFile>
@@ -54,6 +55,18 @@ void BringAbout(Form1OnQt& game, const QString& situation) {
     } else if (situation == QStringLiteral("a win")) {
         game.ClickCell(Grid::computerGrid, SinkAllButOne(game));
     }
+}
+
+// The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
+QString OptionsSeen(const Form1OnQt& game) {
+    QString seen;
+    for (int size = 1; size <= 5; ++size) {
+        const QRadioButton* option = game.Option(size);
+        seen += option->isChecked()
+                    ? QStringLiteral("1")
+                    : (option->isEnabled() ? QStringLiteral(".") : QStringLiteral("-"));
+    }
+    return seen;
 }
 
 QList<ShownDialog> FindAll(const QList<ShownDialog>& shown, const QString& text) {
@@ -141,6 +154,47 @@ private slots:
         QCOMPARE(game.dialogs.Boxes().size(), reset ? 2 : 1);
         QCOMPARE(game.CellText(Grid::playerGrid, 0).isEmpty(), reset);
         QCOMPARE(game.form().Session().State().shipsPlaced, reset ? 0 : 5);
+    }
+
+    void aResetsClosingWordsAreReadOverTheOldGridsWithTheTurnStopped() {
+        Form1OnQt game;
+        game.ScriptComputerFleet();
+        game.StartBattle();
+        game.ClickCell(Grid::computerGrid, 0);  // sinks the ship of size 1
+        game.FinishComputerTurn();
+        game.ClickCell(Grid::computerGrid, 99);  // leaves the computer's turn under way
+        QVERIFY(game.form().ComputerTimer().IsRunning());
+        QVERIFY(!game.Box("Check1")->isEnabled());
+        const QString closing = QStringLiteral(
+            "¿Qué pasa? ¿Le tenés miedo a una inerte computadora que ni siquiera sabe que está "
+            "diciendo?");
+        QString hitAtClosing;
+        QString optionsAtClosing;
+        bool turnAtClosing = true;
+        bool boxesAtClosing = false;
+        game.dialogs.whileOpen = [&](const ShownDialog& notice) {
+            if (notice.text != closing) return;
+            hitAtClosing = game.CellText(Grid::computerGrid, 0);
+            optionsAtClosing = OptionsSeen(game);
+            turnAtClosing = game.form().ComputerTimer().IsRunning();
+            boxesAtClosing = game.Box("Check1")->isEnabled() && game.Box("Check2")->isEnabled();
+        };
+        game.dialogs.Forget();
+        game.dialogs.AnswerQuestion(QStringLiteral("Sí"));
+
+        QTest::mouseClick(game.Child<QPushButton>("cmdReset"), Qt::LeftButton);
+
+        QCOMPARE(game.dialogs.Texts(), (QStringList{QStringLiteral("¿Está seguro?"), closing}));
+        // Under the closing words: the old grids and options, the turn stopped, the boxes back.
+        QCOMPARE(hitAtClosing, QStringLiteral("X"));
+        QCOMPARE(optionsAtClosing, QStringLiteral("-----"));
+        QVERIFY(!turnAtClosing);
+        QVERIFY(boxesAtClosing);
+        // Once they are read: a new placement.
+        QVERIFY(game.CellText(Grid::computerGrid, 0).isEmpty());
+        QCOMPARE(OptionsSeen(game), QStringLiteral("1...."));
+        QVERIFY(game.form().PlacementTimer().IsRunning());
+        QVERIFY(!game.form().ComputerTimer().IsRunning());
     }
 
     void theNameTypedIntoTheRealPromptReachesTheHallOfFame() {
