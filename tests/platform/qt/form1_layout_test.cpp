@@ -1,6 +1,6 @@
-// The main window's static form right after its load: every control at its place in twips,
-// its text, colours, font and first state, the two grids and their coordinate labels, the
-// pictures, the menus and the tab order.
+// The main window's real widgets right after its load: every control at its place in pixels
+// from its twips, its text, colours, font and first state, the two grids and their coordinate
+// labels, the pictures, the menus and the tab order, as Qt builds them from the window's table.
 
 #include <QAction>
 #include <QApplication>
@@ -14,17 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 
-#include "application.h"
 #include "clicklabel.h"
-#include "formharness.h"
-#include "gametimer.h"
+#include "form1onqt.h"
+#include "menupalette.h"
+#include "programinfo.h"
+#include "qttestmain.h"
 #include "systemcolours.h"
-#include "uitestmain.h"
-#include "uitestpalette.h"
 
 namespace {
 
@@ -38,6 +36,8 @@ QColor TextColour(const QWidget* widget) {
     return widget->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
+QMenuBar* MenuBar(const Form1OnQt& game) { return game.Widget()->findChild<QMenuBar*>(); }
+
 }  // namespace
 
 class Form1LayoutTest : public QObject {
@@ -45,15 +45,16 @@ class Form1LayoutTest : public QObject {
 
 private slots:
     void initTestCase() { GiveMenusAColourOfTheirOwn(); }
-    void init() { game_ = std::make_unique<FormHarness>(); }
+    void init() { game_ = std::make_unique<Form1OnQt>(); }
     void cleanup() { game_.reset(); }
 
     void clientAreaIsFixedAndCentredBelowTheMenus() {
-        Form1& form = game_->form();
-        QWidget* client = form.centralWidget();
+        const QWidget& form = *game_->Widget();
+        QWidget* client = game_->window().Client();
         QCOMPARE(client->size(), QSize(710, 637));
-        QCOMPARE(client->y(), form.menuBar()->height());
+        QCOMPARE(client->y(), MenuBar(*game_)->height());
         QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.isWindow());
         // Centred as far as the window can know before its frame exists: the frame's
         // decoration may shift it by its own width.
         const QRect area = form.screen()->availableGeometry();
@@ -90,9 +91,9 @@ private slots:
     void controlsStandAtTheirPlaces() {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        QWidget* control = game_->form().findChild<QWidget*>(name);
+        QWidget* control = game_->Widget()->findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), game_->form().centralWidget());
+        QCOMPARE(control->parentWidget(), game_->window().Client());
         QCOMPARE(control->geometry(), place);
     }
 
@@ -121,14 +122,14 @@ private slots:
         QFETCH(Grid, grid);
         QFETCH(int, index);
         QFETCH(QPoint, corner);
-        QCOMPARE(game_->form().Cell(grid, index)->geometry(), QRect(corner, QSize(25, 25)));
+        QCOMPARE(game_->Cell(grid, index)->geometry(), QRect(corner, QSize(25, 25)));
     }
 
     void neighbouringCellsOverlapByOnePixel() {
         for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
-            const QRect cell = game_->form().Cell(grid, 44)->geometry();
-            QCOMPARE(game_->form().Cell(grid, 45)->x(), cell.right());
-            QCOMPARE(game_->form().Cell(grid, 54)->y(), cell.bottom());
+            const QRect cell = game_->Cell(grid, 44)->geometry();
+            QCOMPARE(game_->Cell(grid, 45)->x(), cell.right());
+            QCOMPARE(game_->Cell(grid, 54)->y(), cell.bottom());
         }
     }
 
@@ -136,7 +137,7 @@ private slots:
         const QColor btnFace = SystemColourValue(SystemColour::btnFace);
         for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
             for (int i = 0; i < 100; ++i) {
-                ClickLabel* cell = game_->form().Cell(grid, i);
+                ClickLabel* cell = game_->Cell(grid, i);
                 QVERIFY(cell->text().isEmpty());
                 QCOMPARE(cell->frameShadow(), QFrame::Sunken);
                 QVERIFY(cell->frameShape() != QFrame::NoFrame);
@@ -163,7 +164,7 @@ private slots:
     void coordinateLabelsNumberTheGrids() {
         QFETCH(int, k);
         QFETCH(QPoint, corner);
-        auto* label = game_->form().findChild<QLabel*>(QStringLiteral("Label3_%1").arg(k));
+        auto* label = game_->Widget()->findChild<QLabel*>(QStringLiteral("Label3_%1").arg(k));
         QVERIFY(label);
         QCOMPARE(label->geometry(), QRect(corner, QSize(17, 25)));
         QCOMPARE(label->text(), QString::number(k % 10));
@@ -186,7 +187,7 @@ private slots:
                                 << "Tus barcos" << blue << QColor(255, 255, 128);
         QTest::newRow("Label6") << "Label6"
                                 << QStringLiteral("Para conocer los trucos, visite ") +
-                                       MakerWebAddress()
+                                       QString::fromStdString(MakerWebAddress())
                                 << SystemColourValue(SystemColour::btnFace) << QColor(192, 0, 0);
         QTest::newRow("lblMensajes") << "lblMensajes"
                                      << "" << blue << QColor(224, 224, 224);
@@ -211,7 +212,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, back);
         QFETCH(QColor, fore);
-        QWidget* control = game_->form().findChild<QWidget*>(name);
+        QWidget* control = game_->Widget()->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->property("text").toString(), text);
         QCOMPARE(Back(control), back);
@@ -220,9 +221,10 @@ private slots:
     }
 
     void windowIsBlueBehindItsControls() {
-        QCOMPARE(Back(game_->form().centralWidget()), QColor(0, 0, 255));
-        QVERIFY(game_->form().centralWidget()->autoFillBackground());
-        const QImage shot = game_->form().centralWidget()->grab().toImage();
+        QWidget* client = game_->window().Client();
+        QCOMPARE(Back(client), QColor(0, 0, 255));
+        QVERIFY(client->autoFillBackground());
+        const QImage shot = client->grab().toImage();
         // Between the two grids, and right of the options.
         QCOMPARE(shot.pixelColor(280, 400), QColor(0, 0, 255));
         QCOMPARE(shot.pixelColor(700, 450), QColor(0, 0, 255));
@@ -264,7 +266,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(bool, italic);
-        const QFont font = game_->form().findChild<QWidget*>(name)->font();
+        const QFont font = game_->Widget()->findChild<QWidget*>(name)->font();
         QCOMPARE(font.family(), family);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.italic(), italic);
@@ -286,7 +288,7 @@ private slots:
 
     void picturesShowUnscaled() {
         auto* picture1 = game_->Child<QWidget>("Picture1");
-        auto* title = picture1->findChild<QLabel*>();
+        auto* title = picture1->findChild<QLabel*>(QStringLiteral("picture"));
         QVERIFY(title);
         QCOMPARE(title->pixmap().size(), QSize(239, 140));
         QVERIFY(!title->hasScaledContents());
@@ -301,14 +303,14 @@ private slots:
     void menuBarShowsThreeMenusAndHidesTrucos() {
         QStringList shown;
         QAction* trucos = nullptr;
-        for (QAction* action : game_->form().menuBar()->actions()) {
+        for (QAction* action : MenuBar(*game_)->actions()) {
             if (action->isVisible()) shown << action->text();
             if (action->text() == QStringLiteral("Trucos")) trucos = action;
         }
         QCOMPARE(shown, (QStringList{"Archivo", "Opciones", "Ayuda"}));
         QVERIFY(trucos);
         QVERIFY(!trucos->menu());
-        QCOMPARE(game_->form().menuBar()->actions().last(), trucos);
+        QCOMPARE(MenuBar(*game_)->actions().last(), trucos);
     }
 
     void menusHoldTheirCommands_data() {
@@ -330,7 +332,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
         QFETCH(QStringList, keys);
-        auto* list = game_->form().findChild<QMenu*>(menu);
+        auto* list = game_->Widget()->findChild<QMenu*>(menu);
         QVERIFY(list);
         QVERIFY(!list->title().contains(QLatin1Char('&')));
         if (items.contains(QStringLiteral("-"))) QVERIFY(!list->separatorsCollapsible());
@@ -358,28 +360,24 @@ private slots:
         }
         QCOMPARE(order, expected);
         for (const QString& name : expected) {
-            QVERIFY2(game_->form().findChild<QWidget*>(name)->focusPolicy() & Qt::TabFocus,
+            QVERIFY2(game_->Widget()->findChild<QWidget*>(name)->focusPolicy() & Qt::TabFocus,
                      qPrintable(name));
         }
     }
 
     void focusIsOnHorizontalWhenTheWindowOpens() {
-        game_->form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&game_->form()));
+        game_->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game_->Widget()));
         QCOMPARE(QApplication::focusWidget(), game_->Child<QWidget>("Check1"));
     }
 
-    void loadSetsCaptionsAndStartsPlacement() {
-        Form1& form = game_->form();
-        QCOMPARE(form.windowTitle(), QStringLiteral("Ondamar 1.8"));
+    void loadSetsTheTitleAndStartsThePlacementTimer() {
+        QCOMPARE(game_->Widget()->windowTitle(), QStringLiteral("Ondamar 1.8"));
         QCOMPARE(game_->Child<QLabel>("lblVersion")->text(), QStringLiteral("Versión 1.8"));
+        Form1& form = game_->form();
         QVERIFY(form.PlacementTimer().IsRunning());
         QCOMPARE(form.PlacementTimer().Interval(), 1000);
         QVERIFY(!form.ComputerTimer().IsRunning());
-        QCOMPARE(form.ComputerTimer().Interval(), 1000);
-        QCOMPARE(form.Session().State().selectedSize, 1);
-        QCOMPARE(form.Session().State().turnState, 0);
-        QVERIFY(!form.Session().State().gameOver);
     }
 
     void controlsStartInTheirFirstState() {
@@ -400,27 +398,9 @@ private slots:
         QVERIFY(game_->Message().isEmpty());
     }
 
-    void loadCreatesAnEmptyFameFile() {
-        QFile fame(QDir(game_->FameFolder()).filePath(QStringLiteral("fame.txt")));
-        QVERIFY(fame.exists());
-        QCOMPARE(fame.size(), 0);
-    }
-
-    void loadLeavesAnExistingFameFileAsItWas() {
-        QTemporaryDir folder;
-        const QByteArray records("\"Marinero\",\" 23\"\r\n\"\",\" 13\"\r\n");
-        QFile fame(QDir(folder.path()).filePath(QStringLiteral("fame.txt")));
-        QVERIFY(fame.open(QIODevice::WriteOnly));
-        fame.write(records);
-        fame.close();
-        Form1 form(folder.path(), std::make_unique<ScriptedRandom>(FormHarness::kDefaultSeed));
-        QVERIFY(fame.open(QIODevice::ReadOnly));
-        QCOMPARE(fame.readAll(), records);
-    }
-
 private:
-    std::unique_ptr<FormHarness> game_;
+    std::unique_ptr<Form1OnQt> game_;
 };
 
-ONDAMAR_WINDOW_TEST_MAIN(Form1LayoutTest)
+ONDAMAR_QT_TEST_MAIN(Form1LayoutTest)
 #include "form1_layout_test.moc"

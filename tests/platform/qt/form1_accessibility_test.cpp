@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "application.h"
-#include "captionaccessible.h"
 #include "accessiblenames.h"
+#include "captionaccessible.h"
 #include "clicklabel.h"
-#include "formharness.h"
-#include "uitestmain.h"
+#include "form1onqt.h"
+#include "programinfo.h"
+#include "qttestmain.h"
 
 namespace {
 
@@ -82,21 +82,21 @@ void Press(QObject* cell) {
     QCoreApplication::processEvents();
 }
 
-void RevealComputerFleet(FormHarness& game) {
-    game.TriggerAction("mnuCheats");
-    game.Child<QLineEdit>("Text1")->setText(RevealCode());
+void RevealComputerFleet(Form1OnQt& game) {
+    game.TriggerMenu("mnuCheats");
+    game.Child<QLineEdit>("Text1")->setText(QString::fromStdString(RevealCode()));
     QTest::mouseClick(game.Child<QPushButton>("Command1"), Qt::LeftButton);
 }
 
 // The fleet placed and two shots fired, a hit and a miss, by mouse clicks or by presses; what
 // the player saw after each move.
 QStringList PlayAFewMoves(bool byPress) {
-    FormHarness game;
+    Form1OnQt game;
     game.ScriptComputerFleet();
     QStringList seen;
     const auto move = [&](Grid grid, int cell) {
         if (byPress) {
-            Press(game.form().Cell(grid, cell));
+            Press(game.Cell(grid, cell));
         } else {
             game.ClickCell(grid, cell);
         }
@@ -108,7 +108,7 @@ QStringList PlayAFewMoves(bool byPress) {
         move(Grid::computerGrid, cell);
         game.FinishComputerTurn();
     }
-    seen << game.dialogs.NoticeTexts();
+    seen << game.dialogs.Texts();
     return seen;
 }
 
@@ -143,12 +143,14 @@ private slots:
         row("lblEstado", QStringLiteral("Estado"));
         row("lblMensajes", QStringLiteral("Mensajes"));
         row("Picture1", QStringLiteral("Título de Ondamar"));
-        row("titlePicture", QStringLiteral("Imagen del título"));
+        // The title picture inside it is what the box shows, and so reads as the box does.
+        row("picture", QStringLiteral("Título de Ondamar"));
         row("lblVersion", QStringLiteral("Versión 1.8"));
         row("Image1", QStringLiteral("Barcos de guerra en el mar"));
         row("Label4", QStringLiteral("Mis barcos"));
         row("Label5", QStringLiteral("Tus barcos"));
-        row("Label6", QStringLiteral("Para conocer los trucos, visite ") + MakerWebAddress());
+        row("Label6", QStringLiteral("Para conocer los trucos, visite ") +
+                          QString::fromStdString(MakerWebAddress()));
         row("Label3_0", QStringLiteral("Columna 0"));
         row("Label3_17", QStringLiteral("Columna 7"));
         row("Label3_23", QStringLiteral("Fila 3"));
@@ -158,8 +160,8 @@ private slots:
     void controlsHaveSpanishNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        FormHarness game;
-        QWidget* widget = game.form().findChild<QWidget*>(control);
+        Form1OnQt game;
+        QWidget* widget = game.Widget()->findChild<QWidget*>(control);
         QVERIFY(widget);
         QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
     }
@@ -185,8 +187,8 @@ private slots:
         QFETCH(Grid, grid);
         QFETCH(int, index);
         QFETCH(QString, name);
-        FormHarness game;
-        QAccessibleInterface* cell = Accessible(game.form().Cell(grid, index));
+        Form1OnQt game;
+        QAccessibleInterface* cell = Accessible(game.Cell(grid, index));
         QCOMPARE(cell->text(QAccessible::Name), name);
         QVERIFY(!cell->text(QAccessible::Description).isEmpty());
         QCOMPARE(cell->role(), QAccessible::Button);
@@ -197,7 +199,7 @@ private slots:
 
     void theMisBarcosCaptionKeepsItsClickToItself() {
         // Its click shows the hidden "Trucos" menu: readers must not be offered it as a button.
-        FormHarness game;
+        Form1OnQt game;
         QAccessibleInterface* caption = Accessible(game.Child<QLabel>("Label4"));
         QCOMPARE(caption->role(), QAccessible::StaticText);
         QAccessibleActionInterface* actions = caption->actionInterface();
@@ -206,17 +208,16 @@ private slots:
     }
 
     void aCellsTextIsItsCaptionAndReadersHearEachNewOne() {
-        FormHarness game;
+        Form1OnQt game;
         game.ScriptComputerFleet();
-        ClickLabel* ownCell = game.form().Cell(Grid::playerGrid, 0);
+        ClickLabel* ownCell = game.Cell(Grid::playerGrid, 0);
         QCOMPARE(ReadText(ownCell), QString());
 
         game.PlacePlayerFleet();
         QCOMPARE(ReadText(ownCell), QStringLiteral(" 1"));
-        QCOMPARE(ReadText(game.form().Cell(Grid::playerGrid, 42)), QStringLiteral(" 3"));
-        QCOMPARE(NewsFor(game.form().Cell(Grid::playerGrid, 42)),
-                 QStringList{QStringLiteral(" 3")});
-        QVERIFY(NewsFor(game.form().Cell(Grid::playerGrid, 43)).isEmpty());
+        QCOMPARE(ReadText(game.Cell(Grid::playerGrid, 42)), QStringLiteral(" 3"));
+        QCOMPARE(NewsFor(game.Cell(Grid::playerGrid, 42)), QStringList{QStringLiteral(" 3")});
+        QVERIFY(NewsFor(game.Cell(Grid::playerGrid, 43)).isEmpty());
         // The fleet redrawn at the start of the battle brings no news: nothing changed.
         QVERIFY(game.TickPlacement());
         QCOMPARE(NewsFor(ownCell), QStringList{QStringLiteral(" 1")});
@@ -225,8 +226,8 @@ private slots:
                  QStringLiteral("Tus barcos, fila 0, columna 0"));
 
         // The computer's ship of size 1 lies in cell 0; 9 is water.
-        ClickLabel* hit = game.form().Cell(Grid::computerGrid, 0);
-        ClickLabel* miss = game.form().Cell(Grid::computerGrid, 9);
+        ClickLabel* hit = game.Cell(Grid::computerGrid, 0);
+        ClickLabel* miss = game.Cell(Grid::computerGrid, 9);
         game.ClickCell(Grid::computerGrid, 0);
         QCOMPARE(ReadText(hit), QStringLiteral("X"));
         QCOMPARE(NewsFor(hit), QStringList{QStringLiteral("X")});
@@ -237,12 +238,12 @@ private slots:
     }
 
     void aFiredCellTellsWaterOrHitAsItsColourDoes() {
-        FormHarness game;
+        Form1OnQt game;
         game.ScriptComputerFleet();
         game.StartBattle();
         const int water = game.ComputerWaterCell();
-        ClickLabel* hit = game.form().Cell(Grid::computerGrid, 0);
-        ClickLabel* miss = game.form().Cell(Grid::computerGrid, water);
+        ClickLabel* hit = game.Cell(Grid::computerGrid, 0);
+        ClickLabel* miss = game.Cell(Grid::computerGrid, water);
         const QString ownDescription = AccessibleText(hit, QAccessible::Description);
         QCOMPARE(ownDescription, QStringLiteral("Disparo a los barcos de la computadora"));
 
@@ -261,7 +262,7 @@ private slots:
             if (caption == QStringLiteral(".") || caption.startsWith(QLatin1Char('H'))) shotAt = i;
         }
         QVERIFY(shotAt >= 0);
-        ClickLabel* target = game.form().Cell(Grid::playerGrid, shotAt);
+        ClickLabel* target = game.Cell(Grid::playerGrid, shotAt);
         QCOMPARE(AccessibleText(target, QAccessible::Description),
                  game.CellText(Grid::playerGrid, shotAt) == QStringLiteral(".")
                      ? QStringLiteral("Agua")
@@ -270,12 +271,12 @@ private slots:
         // A new game greys every cell again: the fired ones get their own description back,
         // with news; the others had nothing to change.
         news.clear();
-        game.dialogs.AnswerQuestion(NoticeAnswer::yes);
-        game.TriggerAction("mnuReiniciar");
+        game.dialogs.AnswerQuestion(QStringLiteral("Sí"));
+        game.TriggerMenu("mnuReiniciar");
         QCOMPARE(AccessibleText(hit, QAccessible::Description), ownDescription);
         QCOMPARE(AccessibleText(miss, QAccessible::Description), ownDescription);
         QCOMPARE(DescriptionNewsFor(hit), QStringList{ownDescription});
-        QVERIFY(DescriptionNewsFor(game.form().Cell(Grid::computerGrid, 55)).isEmpty());
+        QVERIFY(DescriptionNewsFor(game.Cell(Grid::computerGrid, 55)).isEmpty());
         QCOMPARE(ReadText(hit), QString());
         QCOMPARE(NewsFor(hit), QStringList{QString()});
         const auto cleared = std::find_if(news.begin(), news.end(), [hit](const News& item) {
@@ -285,11 +286,11 @@ private slots:
     }
 
     void revealedMarksReachReadersToo() {
-        FormHarness game;
+        Form1OnQt game;
         game.ScriptComputerFleet();
         game.StartBattle();
         RevealComputerFleet(game);
-        ClickLabel* ship = game.form().Cell(Grid::computerGrid, 84);
+        ClickLabel* ship = game.Cell(Grid::computerGrid, 84);
         QCOMPARE(ReadText(ship), QStringLiteral("5"));
         QCOMPARE(NewsFor(ship), QStringList{QStringLiteral("5")});
         // Revealed is not fired: no colour, so nothing to say of one.
@@ -297,7 +298,7 @@ private slots:
     }
 
     void theStatusAndMessageLinesReadTheirCaptionAsText() {
-        FormHarness game;
+        Form1OnQt game;
         game.ScriptComputerFleet();
         QLabel* status = game.Child<QLabel>("lblEstado");
         QLabel* message = game.Child<QLabel>("lblMensajes");
@@ -356,7 +357,7 @@ private slots:
         QFETCH(QSize, size);
         QWidget window;
         auto* label = new QLabel(&window);
-        ShowCaptionAsText(label);
+        ShowCaptionAsText(label, false);
         label->setGeometry(QRect(QPoint(30, 40), size));
         if (framed) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         label->setWordWrap(wrapped);
@@ -396,12 +397,12 @@ private slots:
     }
 
     void noVisibleControlIsLeftUnnamed() {
-        FormHarness game;
+        Form1OnQt game;
         // With the reveal panel shown, so its two controls are walked too.
-        game.TriggerAction("mnuCheats");
+        game.TriggerMenu("mnuCheats");
         QVERIFY(game.Child<QLineEdit>("Text1")->isVisible());
-        QList<QWidget*> shown = game.form().findChildren<QWidget*>();
-        shown.prepend(&game.form());
+        QList<QWidget*> shown = game.Widget()->findChildren<QWidget*>();
+        shown.prepend(game.Widget());
         shown.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
         const QStringList unnamed = UnnamedControls(shown);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -413,6 +414,6 @@ private:
     CaptionNewsSink previousSink_ = nullptr;
 };
 
-ONDAMAR_WINDOW_TEST_MAIN(Form1AccessibilityTest)
+ONDAMAR_QT_TEST_MAIN(Form1AccessibilityTest)
 
 #include "form1_accessibility_test.moc"

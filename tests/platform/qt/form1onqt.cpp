@@ -1,0 +1,137 @@
+#include "form1onqt.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// Every mouse button event a widget receives, in order.
+class MouseEventLog final : public QObject {
+public:
+    QList<QEvent::Type> seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                seen << event->type();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+const char* GridName(Grid grid) { return grid == Grid::computerGrid ? "Label1" : "Label2"; }
+
+}  // namespace
+
+const std::array<int, 15> Form1OnQt::kPlayerShipCells = {0,  20, 21, 40, 41, 42, 60, 61,
+                                                         62, 63, 80, 81, 82, 83, 84};
+
+const QList<QEvent::Type> Form1OnQt::kDoubleClickEvents{
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+    QEvent::MouseButtonRelease};
+
+Form1OnQt::Form1OnQt(std::uint64_t seed) {
+    qInfo("random seed %llu", static_cast<unsigned long long>(seed));
+    auto random = std::make_unique<ScriptedRandom>(seed);
+    random_ = random.get();
+    form_ = std::make_unique<Form1>(
+        base_.runtime, FameFolder(), [this] { ++aboutShown; }, std::move(random));
+    form_->Show();
+    if (!QTest::qWaitForWindowExposed(Widget())) qWarning("the main window was not exposed");
+}
+
+Form1OnQt::~Form1OnQt() = default;
+
+ClickLabel* Form1OnQt::Cell(Grid grid, int index) const {
+    return qobject_cast<ClickLabel*>(window().Control({GridName(grid), index}));
+}
+
+QRadioButton* Form1OnQt::Option(int size) const {
+    return Widget()->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(size));
+}
+
+QString Form1OnQt::Status() const { return Child<QLabel>("lblEstado")->text(); }
+
+QString Form1OnQt::Message() const { return Child<QLabel>("lblMensajes")->text(); }
+
+QColor Form1OnQt::CellBack(Grid grid, int index) const {
+    return Cell(grid, index)->palette().color(QPalette::Window);
+}
+
+QStringList Form1OnQt::GridTexts(Grid grid) const {
+    QStringList texts;
+    for (int i = 0; i < 100; ++i) texts << CellText(grid, i);
+    return texts;
+}
+
+void Form1OnQt::ClickCell(Grid grid, int index) {
+    QTest::mouseClick(Cell(grid, index), Qt::LeftButton);
+}
+
+void Form1OnQt::ClickOption(int size) { QTest::mouseClick(Option(size), Qt::LeftButton); }
+
+void Form1OnQt::TriggerMenu(const char* name) { window().MenuAction(name)->trigger(); }
+
+QList<QEvent::Type> Form1OnQt::DoubleClick(QWidget* widget) {
+    MouseEventLog log;
+    widget->installEventFilter(&log);
+    // Through the window, as the system delivers it: Qt makes the second press a double click.
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {}, at);
+    widget->removeEventFilter(&log);
+    return log.seen;
+}
+
+void Form1OnQt::PlacePlayerFleet() {
+    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
+}
+
+void Form1OnQt::ScriptComputerFleet() {
+    // Largest first, as the computer places them.
+    for (int size = 5; size >= 1; --size) random_->PushShip(2 * (size - 1), 0, true);
+}
+
+void Form1OnQt::StartBattle() {
+    PlacePlayerFleet();
+    TickPlacement();
+}
+
+bool Form1OnQt::TickPlacement() {
+    if (!form_->PlacementTimer().IsRunning()) return false;
+    form_->PlacementTimer().Tick();
+    return true;
+}
+
+bool Form1OnQt::TickComputer() {
+    if (!form_->ComputerTimer().IsRunning()) return false;
+    form_->ComputerTimer().Tick();
+    return true;
+}
+
+int Form1OnQt::FinishComputerTurn() {
+    int ticks = 0;
+    while (ticks < 10 && TickComputer()) ++ticks;
+    return ticks;
+}
+
+std::vector<int> Form1OnQt::ComputerShipCells() {
+    std::vector<int> cells;
+    for (int i = 0; i < 100; ++i) {
+        if (form_->Session().ComputerCell(i / 10, i % 10) != 0) cells.push_back(i);
+    }
+    return cells;
+}
+
+int Form1OnQt::ComputerWaterCell() {
+    for (int i = 0; i < 100; ++i) {
+        if (form_->Session().ComputerCell(i / 10, i % 10) == 0) return i;
+    }
+    return -1;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The main window on the real Qt services, shown and on screen, with a scripted-then-seeded
+// random source, its own hall-of-fame folder and real dialogs answered from a script, plus the
+// moves its tests keep making with the real mouse. Its timers tick only when the test says.
+
+#include <QCheckBox>
+#include <QColor>
+#include <QEvent>
+#include <QList>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "clicklabel.h"
+#include "form1.h"
+#include "qtwindowharness.h"
+#include "realdialogs.h"
+#include "scriptedrandom.h"
+
+class Form1OnQt {
+public:
+    static constexpr std::uint64_t kDefaultSeed = 1802;
+
+    explicit Form1OnQt(std::uint64_t seed = kDefaultSeed);
+    ~Form1OnQt();
+    Form1OnQt(const Form1OnQt&) = delete;
+    Form1OnQt& operator=(const Form1OnQt&) = delete;
+
+    Form1& form() { return *form_; }
+    QtWindow& window() const { return static_cast<QtWindow&>(form_->GetWindow()); }
+    FormWidget* Widget() const { return window().Widget(); }
+    ScriptedRandom& random() { return *random_; }
+    // The program's folder of the test's own, as the program keeps its hall of fame.
+    std::filesystem::path FameFolder() const { return base_.services.ProgramFolder(); }
+    Runtime& runtime() { return base_.runtime; }
+
+    template <typename Found>
+    Found* Child(const char* name) const {
+        return Widget()->findChild<Found*>(QString::fromLatin1(name));
+    }
+    ClickLabel* Cell(Grid grid, int index) const;
+    QRadioButton* Option(int size) const;
+    QCheckBox* Box(const char* name) const { return Child<QCheckBox>(name); }
+    QString Status() const;
+    QString Message() const;
+    QString CellText(Grid grid, int index) const { return Cell(grid, index)->text(); }
+    QColor CellBack(Grid grid, int index) const;
+    QStringList GridTexts(Grid grid) const;
+
+    void ClickCell(Grid grid, int index);
+    void ClickOption(int size);
+    void TriggerMenu(const char* name);
+
+    // What Qt hands a widget for a double click, and what a real double click handed it.
+    static const QList<QEvent::Type> kDoubleClickEvents;
+    QList<QEvent::Type> DoubleClick(QWidget* widget);
+
+    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
+    // rows 0, 2, 4, 6 and 8 of column 0.
+    static const std::array<int, 15> kPlayerShipCells;
+    void PlacePlayerFleet();
+    // The computer's fleet laid by the script like the player's, in the same cells.
+    void ScriptComputerFleet();
+    // The player's fleet placed and, at the next placement tick, the computer's.
+    void StartBattle();
+
+    // One tick of a timer, as long as it runs, like its timeout would.
+    bool TickPlacement();
+    bool TickComputer();
+    // Ticks the computer's turn to its end; returns the ticks it took.
+    int FinishComputerTurn();
+
+    std::vector<int> ComputerShipCells();
+    int ComputerWaterCell();
+
+    RealDialogs dialogs;
+    int aboutShown = 0;
+
+private:
+    QtWindowHarness base_;
+    ScriptedRandom* random_ = nullptr;
+    std::unique_ptr<Form1> form_;
+};
