@@ -4,10 +4,11 @@
 set -eu
 
 # Build and test; Xvfb for a real X server; the install and package checks; the Windows
-# build with MinGW-w64 (GoogleTest from its sources) and its tests under Wine.
+# build with MinGW-w64 (GoogleTest from its sources) and its tests under Wine, with Wine's own
+# fonts (Tahoma and the dialog font the Windows build draws in).
 packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation
 qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
-g++-mingw-w64-x86-64-posix wine wine64"
+g++-mingw-w64-x86-64-posix wine wine64 fonts-wine"
 
 missing=""
 for p in $packages; do
