@@ -12,6 +12,12 @@ execute_process(COMMAND ${WINE} reg add "HKCU\\Software\\Wine\\X11 Driver" /v Ma
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "setting Wine's X11 driver to manage its windows failed: ${result}")
 endif()
+# Wine's own fonts (Tahoma, the dialog font, the title bar's glyphs) as Debian's fonts-wine
+# installs them, where this Wine does not look for them: into the prefix's font folder.
+file(GLOB wine_fonts /usr/share/wine/fonts/*.ttf)
+if(wine_fonts)
+  file(COPY ${wine_fonts} DESTINATION $ENV{WINEPREFIX}/drive_c/windows/Fonts)
+endif()
 execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wineserver -w failed: ${result}")

@@ -35,6 +35,9 @@ WindowSpec ControlsWindow() {
     framed.container = "Frame1";
     framed.tabIndex = 4;
     window.controls.push_back(framed);
+    ControlSpec note = Control("lblNota", ControlKind::label, 120, 720, 1500, 375, "Nota");
+    note.container = "Frame1";
+    window.controls.push_back(note);
     ControlSpec check = Control("Check1", ControlKind::checkBox, 3000, 1800, 1095, 255, "Horizontal");
     check.value = 1;
     check.tabIndex = 0;
@@ -94,6 +97,13 @@ TEST_F(ControlsTest, AClickOnALabelReportsItsIndexInTheArray) {
         EXPECT_EQ(events.log, std::vector<std::string>{"Click Label2 " + std::to_string(index)});
         events.log.clear();
     }
+}
+
+TEST_F(ControlsTest, ALabelInAContainerReportsItsClickToo) {
+    ASSERT_EQ(::GetParent(Handle("lblNota")), Handle("Frame1"));
+    ClickAt(Handle("lblNota"), 5, 5);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click lblNota -1"});
 }
 
 TEST_F(ControlsTest, TwoQuickClicksOnALabelAreTwoClicks) {
@@ -235,6 +245,62 @@ TEST_F(ControlsTest, AControlShownLaterTakesClicksAgain) {
     ClickAt(Handle("Label2", 0), 12, 12);
     ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
     EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 2", "Click Label2 0"}));
+}
+
+// A window with the key preview, as the splash: every typed key first reaches its code.
+class KeyPreviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        WindowSpec spec = Form("frmSplash", 4000, 2000);
+        spec.keyPreview = true;
+        ControlSpec text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
+        text.tabIndex = 0;
+        ControlSpec cancel = Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
+        cancel.isCancel = true;
+        cancel.tabIndex = 1;
+        spec.controls = {text, cancel};
+        window = services.CreateWindow(spec, events, nullptr);
+        window->Show();
+        Settle(services);
+        ::SetFocus(Real(window).ControlHandle({"Text1", -1}));
+        events.log.clear();
+    }
+
+    void Type(WORD key) {
+        INPUT inputs[2] = {};
+        inputs[0].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = key;
+        inputs[1] = inputs[0];
+        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, inputs, sizeof(INPUT));
+    }
+
+    Win32Services services;
+    RecordedEvents events;
+    std::unique_ptr<::Window> window;
+};
+
+TEST_F(KeyPreviewTest, ATypedKeyReachesTheWindowBeforeTheControl) {
+    std::string textWhenPreviewed = "?";
+    events.onKey = [&](int) { textWhenPreviewed = window->Caption({"Text1", -1}); };
+    Type('A');
+    ASSERT_TRUE(PumpUntil(services, [&] { return window->Caption({"Text1", -1}) == "a"; }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Key 97"});
+    EXPECT_EQ(textWhenPreviewed, "");
+}
+
+TEST_F(KeyPreviewTest, EscapeIsPreviewedAndStillPressesTheCancelButton) {
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Key 27", "Click cmdCancel -1"}));
+}
+
+TEST_F(KeyPreviewTest, AKeyThatClosesTheWindowGoesNoFurther) {
+    events.onKey = [&](int) { window->Close(); };
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !window->IsOpen(); }));
+    Settle(services);
+    EXPECT_EQ(events.log, std::vector<std::string>{"Key 27"});
 }
 
 }  // namespace

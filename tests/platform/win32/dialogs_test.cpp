@@ -223,6 +223,18 @@ TEST_F(DialogsTest, CancelEscapeAndTheCloseButtonGiveNothing) {
     }
 }
 
+TEST_F(DialogsTest, APromptWithNoOwnerKeepsTheUserOutOfEveryWindow) {
+    bool ownerEnabled = true;
+    const WhenDialogOpens hand([&](HWND dialog) {
+        ownerEnabled = ::IsWindowEnabled(OwnerHandle()) != FALSE;
+        Press(dialog, IDCANCEL);
+    });
+    services.ShowInputBox(nullptr, {"Nombre", "Ondamar", "Aceptar", "Cancelar"});
+    EXPECT_TRUE(hand.Acted());
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(OwnerHandle()));
+}
+
 TEST_F(DialogsTest, EnterInThePromptIsOk) {
     const WhenDialogOpens hand([](HWND dialog) {
         ::SetWindowTextW(::GetDlgItem(dialog, kInputBoxField), L"Ana");

@@ -153,17 +153,15 @@ TEST_F(LookTest, ABackColourSetAtRunTimeIsAnsweredAndPainted) {
     window->SetBackColour({"Label1", 0}, Colour::System(SystemColour::window));
     EXPECT_EQ(ColoursOf("Label1", WM_CTLCOLORSTATIC, 0).brush, ::GetSysColor(COLOR_WINDOW));
     window->SetBackColour({"Label1", 0}, Colour::Of(255, 0, 0));
-    ::UpdateWindow(Handle("Label1", 0));
-    Settle(services);
     // Inside its sunken border, the cell is red on the screen.
-    EXPECT_EQ(ScreenPixel(Handle("Label1", 0), 10, 10), RGB(255, 0, 0));
+    EXPECT_TRUE(Shows(services, Handle("Label1", 0), 10, 10, RGB(255, 0, 0)));
 }
 
 TEST_F(LookTest, TheWindowAndItsLabelsArePaintedInTheirColours) {
-    EXPECT_EQ(ScreenPixel(Real(window).Handle(), 2, 60), RGB(0, 0, 255));
+    EXPECT_TRUE(Shows(services, Real(window).Handle(), 2, 60, RGB(0, 0, 255)));
     // Label6's ground, past its centred text.
-    EXPECT_EQ(ScreenPixel(Handle("Label6"), 1, 1), ::GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(ScreenPixel(Handle("lblVersion"), 58, 18), RGB(0, 0, 255));
+    EXPECT_TRUE(Shows(services, Handle("Label6"), 1, 1, ::GetSysColor(COLOR_BTNFACE)));
+    EXPECT_TRUE(Shows(services, Handle("lblVersion"), 58, 18, RGB(0, 0, 255)));
 }
 
 struct FontCase {

@@ -135,6 +135,20 @@ TEST_F(MenusTest, AKeyOfAHiddenItemDoesNothing) {
     EXPECT_EQ(events.log.size(), 1u);
 }
 
+TEST_F(MenusTest, AltF4ClosesTheWindowAndIsNoF4) {
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = VK_MENU;
+    inputs[1].ki.wVk = VK_F4;
+    inputs[2].ki.wVk = VK_F4;
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[3].ki.wVk = VK_MENU;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, inputs, sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil(services, [&] { return !window->IsOpen(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Unload"});
+}
+
 TEST(Accelerators, OnlyTheBareKeyMatches) {
     const std::vector<MenuSpec> menus = {{"mnuSalir", "Salir", "", 4, false, true}};
     const UniqueAccelerators table = BuildAccelerators(menus);

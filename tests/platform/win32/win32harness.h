@@ -124,6 +124,18 @@ inline COLORREF ScreenPixel(HWND window, int x, int y) {
     return colour;
 }
 
+// Whether a pixel shows the colour once the drawing has reached the screen, which happens a
+// little after the painting.
+inline testing::AssertionResult Shows(Win32Services& services, HWND window, int x, int y,
+                                      COLORREF colour) {
+    if (PumpUntil(services, [&] { return ScreenPixel(window, x, y) == colour; },
+                  std::chrono::seconds(5))) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                       << ScreenPixel(window, x, y) << ", not " << colour;
+}
+
 // A real click of the left button at a point of a window's client area, through the
 // system's input queue, so that it goes wherever the system sends a click there.
 inline void ClickAt(HWND window, int x, int y) {
