@@ -8,6 +8,8 @@
 
 #include <shlobj.h>
 
+#include <cwctype>
+
 #include "programinfo.h"
 #include "runtime.h"
 
@@ -196,6 +198,20 @@ TEST(Folders, TheUserDataFolderIsTheProgramsUnderAppData) {
     ::CoTaskMemFree(appData);
     EXPECT_EQ(services.UserDataFolder(), expected);
     EXPECT_EQ(services.UserDataFolder().filename(), std::filesystem::path(Wide(ApplicationTitle())));
+}
+
+TEST(Manifest, GivesCommonControls6) {
+    const Win32Services services;  // loads the controls
+    const HMODULE controls = ::GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(controls, nullptr);
+    // Version 6 comes side by side, from the assembly the manifest names, not from the
+    // system folder.
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(controls, path, MAX_PATH);
+    std::wstring lower(path);
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
+    EXPECT_NE(lower.find(L"microsoft.windows.common-controls"), std::wstring::npos) << Utf8(path);
+    EXPECT_NE(lower.find(L"_6.0."), std::wstring::npos) << Utf8(path);
 }
 
 TEST(TimeOfDay, IsTheSecondsSinceMidnightOfTheLocalClock) {
