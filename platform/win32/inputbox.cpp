@@ -7,15 +7,8 @@ namespace {
 
 struct Prompt {
     const InputBoxRequest& request;
-    std::wstring typed;
+    std::string typed;
 };
-
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(),
-                                                          static_cast<int>(text.size()))));
-    return text;
-}
 
 INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -35,7 +28,7 @@ INT_PTR CALLBACK PromptProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
             if (id != IDOK && id != IDCANCEL) return FALSE;
             if (id == IDOK) {
                 auto* prompt = reinterpret_cast<Prompt*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-                prompt->typed = TextOf(::GetDlgItem(dialog, kInputBoxField));
+                prompt->typed = WindowText(::GetDlgItem(dialog, kInputBoxField));
             }
             ::EndDialog(dialog, id);
             return TRUE;
@@ -70,5 +63,5 @@ std::optional<std::string> ShowSystemInputBox(HWND owner, const InputBoxRequest&
         ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner,
                                   PromptProcedure, reinterpret_cast<LPARAM>(&prompt));
     if (answer != IDOK) return std::nullopt;
-    return Utf8(prompt.typed);
+    return prompt.typed;
 }

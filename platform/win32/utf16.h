@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "win32api.h"
+
 // Invalid UTF-8 comes out with replacement characters rather than not at all.
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+
+// A window's text, as the program holds texts.
+std::string WindowText(HWND window);
