@@ -49,8 +49,8 @@ DialogTemplate PromptTemplate() {
     dialog.AddControl(kStatic, kInputBoxPrompt, SS_LEFT | SS_NOPREFIX, 7, 7, 180, 44);
     dialog.AddControl(kButton, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 195, 7, 58, 14);
     dialog.AddControl(kButton, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 195, 25, 58, 14);
-    dialog.AddControl(kEdit, kInputBoxField, ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP | WS_GROUP,
-                      7, 58, 246, 14);
+    dialog.AddControl(kEdit, kInputBoxField,
+                      ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP | WS_GROUP, 7, 58, 246, 14);
     return dialog;
 }
 
@@ -60,8 +60,8 @@ std::optional<std::string> ShowSystemInputBox(HWND owner, const InputBoxRequest&
     const DialogTemplate dialog = PromptTemplate();
     Prompt prompt{request, {}};
     const INT_PTR answer =
-        ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner,
-                                  PromptProcedure, reinterpret_cast<LPARAM>(&prompt));
+        ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.Get(), owner, PromptProcedure,
+                                  reinterpret_cast<LPARAM>(&prompt));
     if (answer != IDOK) return std::nullopt;
     return prompt.typed;
 }

@@ -49,7 +49,8 @@ UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus) {
                         static_cast<WORD>(kFirstMenuCommand + i)});
     }
     if (keys.empty()) return nullptr;
-    return UniqueAccelerators(::CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
+    return UniqueAccelerators(
+        ::CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
 }
 
 std::wstring MenuCaption(const MenuSpec& menu) {
@@ -66,8 +67,9 @@ bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& 
         if (!shown[item]) return false;
         const std::string& parent = menus[item].parent;
         if (parent.empty()) return true;
-        const auto found = std::find_if(menus.begin(), menus.end(),
-                                        [&parent](const MenuSpec& menu) { return menu.name == parent; });
+        const auto found =
+            std::find_if(menus.begin(), menus.end(),
+                         [&parent](const MenuSpec& menu) { return menu.name == parent; });
         if (found == menus.end()) return false;
         item = static_cast<std::size_t>(found - menus.begin());
     }

@@ -30,8 +30,8 @@ void Rename(HWND box, int button, const std::wstring& caption) {
 
 // A yes/no box has no Cancel button, so the system would ignore Escape and the close button
 // (or answer Cancel); both mean No.
-LRESULT CALLBACK CancelMeansNo(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR id, DWORD_PTR) {
+LRESULT CALLBACK CancelMeansNo(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                               DWORD_PTR) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
         return ::DefSubclassProc(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
                                  reinterpret_cast<LPARAM>(::GetDlgItem(box, IDNO)));
@@ -85,8 +85,8 @@ MessageBoxResult ShowSystemMessageBox(HWND owner, const MessageBoxRequest& reque
         ::SetWindowsHookExW(WH_CBT, RenameButtons, nullptr, ::GetCurrentThreadId()));
 
     const UINT flags = MessageBoxFlags(request.kind) | (owner ? MB_APPLMODAL : MB_TASKMODAL);
-    const int answer = ::MessageBoxW(owner, Wide(request.text).c_str(),
-                                     Wide(request.title).c_str(), flags);
+    const int answer =
+        ::MessageBoxW(owner, Wide(request.text).c_str(), Wide(request.title).c_str(), flags);
     opening = outer;
     if (!yesNo) return MessageBoxResult::ok;
     return answer == IDYES ? MessageBoxResult::yes : MessageBoxResult::no;

@@ -42,8 +42,8 @@ ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_v
     if (FAILED(factory.CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
                                             static_cast<DWORD>(bytes.size()))) ||
-        FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr,
-                                               WICDecodeMetadataCacheOnLoad, &decoder)) ||
+        FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnLoad,
+                                               &decoder)) ||
         FAILED(decoder->GetFrame(0, &frame))) {
         return nullptr;
     }

@@ -83,8 +83,8 @@ Styles ControlStyles(const ControlSpec& control) {
     switch (control.kind) {
         case ControlKind::label:
             // A label shows its text as written: an ampersand is no access key.
-            styles.style |= SS_NOTIFY | SS_NOPREFIX | LabelAlignment(control.alignment,
-                                                                     control.wordWrap);
+            styles.style |=
+                SS_NOTIFY | SS_NOPREFIX | LabelAlignment(control.alignment, control.wordWrap);
             break;
         case ControlKind::checkBox:
             styles.style |= BS_AUTOCHECKBOX | BS_MULTILINE | ButtonAlignment(control.alignment);

@@ -91,9 +91,9 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     ::AdjustWindowRectEx(&frame, styles.style, menuBar_ != nullptr, styles.extended);
     const bool overlapped = (styles.style & WS_POPUP) == 0;
     const int position = overlapped ? CW_USEDEFAULT : 0;
-    ::CreateWindowExW(styles.extended, className.c_str(), Wide(spec_.caption).c_str(),
-                      styles.style, position, position, Width(frame), Height(frame), ownerHandle,
-                      menuBar_, ::GetModuleHandleW(nullptr), this);
+    ::CreateWindowExW(styles.extended, className.c_str(), Wide(spec_.caption).c_str(), styles.style,
+                      position, position, Width(frame), Height(frame), ownerHandle, menuBar_,
+                      ::GetModuleHandleW(nullptr), this);
     if (!hwnd_) {
         if (menuBar_) ::DestroyMenu(menuBar_);
         menuBar_ = nullptr;
@@ -104,7 +104,8 @@ void Win32Window::CreateFrame(Win32Window* owner) {
 
     bigIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXICON));
     smallIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXSMICON));
-    if (bigIcon_) ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    if (bigIcon_)
+        ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     if (smallIcon_) {
         ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
@@ -207,9 +208,9 @@ void Win32Window::LoadPicture(Control& control) {
     const ControlSpec& spec = *control.spec;
     if (spec.picture.empty()) return;
     const bool stretched = spec.kind == ControlKind::image && spec.stretch;
-    control.picture = stretched ? Picture::Load(spec.picture, SIZE{Width(control.place),
-                                                                   Height(control.place)})
-                                : Picture::Load(spec.picture);
+    control.picture =
+        stretched ? Picture::Load(spec.picture, SIZE{Width(control.place), Height(control.place)})
+                  : Picture::Load(spec.picture);
     // An image that is not stretched takes its picture's natural size.
     if (control.picture && spec.kind == ControlKind::image && !spec.stretch) {
         const SIZE size = control.picture->Size();
@@ -260,7 +261,8 @@ void Win32Window::FitToText(Control& control) {
     {
         const WindowDc dc(control.hwnd);
         const Selected font(dc.Get(), control.font);
-        const UINT format = DT_CALCRECT | DT_NOPREFIX | (spec.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+        const UINT format =
+            DT_CALCRECT | DT_NOPREFIX | (spec.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
         ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &needed, format);
     }
     RECT edges{0, 0, 0, 0};

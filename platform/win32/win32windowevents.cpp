@@ -18,7 +18,8 @@ Win32Window* Win32Window::Of(HWND handle) {
 LRESULT CALLBACK Win32Window::WindowProcedure(HWND handle, UINT message, WPARAM wParam,
                                               LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         ::SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         self->hwnd_ = handle;
     }
@@ -219,14 +220,15 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
         }
     }
     for (const Control& line : controls_) {
-        if (line.spec->kind != ControlKind::line || !line.visible || line.surface != surface) continue;
+        if (line.spec->kind != ControlKind::line || !line.visible || line.surface != surface)
+            continue;
         const COLORREF colour = LineColour(line);
         const int width = std::max(line.spec->lineWidth, 1);
         LOGBRUSH brush{BS_SOLID, colour, 0};
-        const UniquePen pen(width == 1 ? ::CreatePen(PS_SOLID, 1, colour)
-                                       : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
-                                                        static_cast<DWORD>(width), &brush, 0,
-                                                        nullptr));
+        const UniquePen pen(width == 1
+                                ? ::CreatePen(PS_SOLID, 1, colour)
+                                : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
+                                                 static_cast<DWORD>(width), &brush, 0, nullptr));
         const Selected selected(dc, pen.get());
         const ControlSpec& spec = *line.spec;
         const POINT from{services_.PixelsX(spec.left), services_.PixelsY(spec.top)};
@@ -371,10 +373,10 @@ bool Win32Window::PreTranslate(MSG& message) {
 // Every typed key, before any control sees it. Tab, Enter and Escape are taken as they go
 // down, since the dialog keys use them up before they become characters.
 bool Win32Window::PreviewKey(const MSG& message) {
-    const bool dialogKey = message.wParam == VK_TAB || message.wParam == VK_RETURN ||
-                           message.wParam == VK_ESCAPE;
-    const bool typed = (message.message == WM_KEYDOWN && dialogKey) ||
-                       (message.message == WM_CHAR && !dialogKey);
+    const bool dialogKey =
+        message.wParam == VK_TAB || message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
+    const bool typed =
+        (message.message == WM_KEYDOWN && dialogKey) || (message.message == WM_CHAR && !dialogKey);
     if (!typed || services_.IsQuitting()) return false;
     if (!RaiseKeyPress(static_cast<int>(message.wParam))) return true;
     return hwnd_ == nullptr;

@@ -35,7 +35,8 @@ void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
     Control& control = Find(ref);
     control.back = colour;
     if (control.hwnd) {
-        ::RedrawWindow(control.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        ::RedrawWindow(control.hwnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     } else if (control.surface) {
         const RECT bounds = LineBounds(control);
         ::InvalidateRect(control.surface, &bounds, TRUE);
@@ -123,7 +124,9 @@ void Win32Window::SetMenuVisible(std::string_view menu, bool on) {
     RebuildMenuBar();
 }
 
-bool Win32Window::IsMenuVisible(std::string_view menu) const { return menusShown_[MenuIndex(menu)]; }
+bool Win32Window::IsMenuVisible(std::string_view menu) const {
+    return menusShown_[MenuIndex(menu)];
+}
 
 HWND Win32Window::ControlHandle(ControlRef ref) const { return Find(ref).hwnd; }
 

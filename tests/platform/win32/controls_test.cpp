@@ -21,9 +21,9 @@ WindowSpec ControlsWindow() {
         window.controls.push_back(cell);
     }
     for (int size = 3; size >= 1; --size) {
-        ControlSpec option = Control("Option" + std::to_string(size), ControlKind::optionButton,
-                                     3000, 360 + 360 * (size - 1), 1200, 255,
-                                     "Barco " + std::to_string(size));
+        ControlSpec option =
+            Control("Option" + std::to_string(size), ControlKind::optionButton, 3000,
+                    360 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
         option.tabIndex = size;
         option.value = size == 1 ? 1 : 0;
         window.controls.push_back(option);
@@ -31,25 +31,28 @@ WindowSpec ControlsWindow() {
     ControlSpec frame = Control("Frame1", ControlKind::frame, 4500, 300, 2400, 1500, "Más");
     window.controls.push_back(frame);
     // In another container, still of the window's one group.
-    ControlSpec framed = Control("Option4", ControlKind::optionButton, 120, 300, 1200, 255, "Barco 4");
+    ControlSpec framed =
+        Control("Option4", ControlKind::optionButton, 120, 300, 1200, 255, "Barco 4");
     framed.container = "Frame1";
     framed.tabIndex = 4;
     window.controls.push_back(framed);
     ControlSpec note = Control("lblNota", ControlKind::label, 120, 720, 1500, 375, "Nota");
     note.container = "Frame1";
     window.controls.push_back(note);
-    ControlSpec check = Control("Check1", ControlKind::checkBox, 3000, 1800, 1095, 255, "Horizontal");
+    ControlSpec check =
+        Control("Check1", ControlKind::checkBox, 3000, 1800, 1095, 255, "Horizontal");
     check.value = 1;
     check.tabIndex = 0;
     window.controls.push_back(check);
     ControlSpec ok = Control("cmdOK", ControlKind::commandButton, 600, 3000, 1260, 345, "OK");
     ok.isDefault = true;
     ok.tabIndex = 6;
-    ControlSpec cancel = Control("cmdCancel", ControlKind::commandButton, 2000, 3000, 1260, 345, "Salir");
+    ControlSpec cancel =
+        Control("cmdCancel", ControlKind::commandButton, 2000, 3000, 1260, 345, "Salir");
     cancel.isCancel = true;
     cancel.tabIndex = 7;
-    ControlSpec other = Control("cmdSysInfo", ControlKind::commandButton, 3400, 3000, 1400, 345,
-                                "&System Info...");
+    ControlSpec other =
+        Control("cmdSysInfo", ControlKind::commandButton, 3400, 3000, 1400, 345, "&System Info...");
     other.tabIndex = 8;
     ControlSpec text = Control("Text1", ControlKind::textBox, 600, 3600, 1335, 375);
     text.tabIndex = 5;
@@ -255,7 +258,8 @@ protected:
         spec.keyPreview = true;
         ControlSpec text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
         text.tabIndex = 0;
-        ControlSpec cancel = Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
+        ControlSpec cancel =
+            Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
         cancel.isCancel = true;
         cancel.tabIndex = 1;
         spec.controls = {text, cancel};

@@ -115,8 +115,8 @@ MessageBoxRequest Request(MessageBoxKind kind) {
 }
 
 TEST_F(DialogsTest, AYesNoBoxShowsSiAndNoWithNoTheDefaultOverADisabledOwner) {
-    const auto [seen, answer] = Show(Request(MessageBoxKind::yesNoDefaultNo),
-                                     [](HWND box) { Press(box, IDYES); });
+    const auto [seen, answer] =
+        Show(Request(MessageBoxKind::yesNoDefaultNo), [](HWND box) { Press(box, IDYES); });
     EXPECT_EQ(seen.title, "Ondamar");
     EXPECT_EQ(seen.text, "¿Quieres empezar de nuevo?");
     EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Sí", "No"}));
@@ -209,8 +209,8 @@ TEST_F(DialogsTest, ThePromptShowsItsTextsAndAnEmptyFieldAndGivesWhatWasTyped) {
 }
 
 TEST_F(DialogsTest, CancelEscapeAndTheCloseButtonGiveNothing) {
-    const std::function<void(HWND)> ways[] = {[](HWND dialog) { Press(dialog, IDCANCEL); },
-                                              Escape, CloseButton};
+    const std::function<void(HWND)> ways[] = {[](HWND dialog) { Press(dialog, IDCANCEL); }, Escape,
+                                              CloseButton};
     for (const auto& way : ways) {
         const WhenDialogOpens hand([&](HWND dialog) {
             ::SetWindowTextW(::GetDlgItem(dialog, kInputBoxField), L"Ana");
@@ -240,7 +240,8 @@ TEST_F(DialogsTest, EnterInThePromptIsOk) {
         ::SetWindowTextW(::GetDlgItem(dialog, kInputBoxField), L"Ana");
         Enter(dialog);
     });
-    const auto typed = services.ShowInputBox(owner.get(), {"Nombre", "Ondamar", "Aceptar", "Cancelar"});
+    const auto typed =
+        services.ShowInputBox(owner.get(), {"Nombre", "Ondamar", "Aceptar", "Cancelar"});
     EXPECT_EQ(typed, std::optional<std::string>("Ana"));
 }
 
@@ -254,7 +255,9 @@ TEST_F(DialogsTest, AModalWindowDisablesTheOthersAndReturnsOnceClosed) {
         // Posted now, handled by the modal window's own loop once it runs.
         ::PostMessageW(Real(modal).Handle(), WM_CLOSE, 0, 0);
     };
-    modalEvents.onUnload = [&] { ownerEnabledWhileOpen = ::IsWindowEnabled(OwnerHandle()) != FALSE; };
+    modalEvents.onUnload = [&] {
+        ownerEnabledWhileOpen = ::IsWindowEnabled(OwnerHandle()) != FALSE;
+    };
     modal->ShowModal();
     EXPECT_EQ(modalEvents.log, (std::vector<std::string>{"Load", "Unload"}));
     EXPECT_FALSE(ownerEnabledWhileOpen);

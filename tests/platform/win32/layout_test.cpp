@@ -29,7 +29,8 @@ WindowSpec GameCorner() {
     picture.border = true;
     picture.picture = "title.gif";
     window.controls.push_back(picture);
-    ControlSpec version = Control("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "version");
+    ControlSpec version =
+        Control("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "version");
     version.container = "Picture1";
     window.controls.push_back(version);
     ControlSpec strip = Control("Image1", ControlKind::image, 0, 7440, 9555, 1545);
@@ -87,8 +88,8 @@ struct Placed {
 TEST_F(LayoutTest, ControlsStandAtTheirTwipsInPixelsInsideTheirContainer) {
     const Placed cases[] = {
         {"Label1", 0, {24, 232, 49, 257}},
-        {"Label1", 1, {48, 232, 73, 257}},   // one pixel over its left neighbour
-        {"Label1", 3, {24, 256, 49, 281}},   // the next row, directly below
+        {"Label1", 1, {48, 232, 73, 257}},  // one pixel over its left neighbour
+        {"Label1", 3, {24, 256, 49, 281}},  // the next row, directly below
         {"Label1", 8, {72, 280, 97, 305}},
         {"Picture1", -1, {16, 16, 257, 153}},
         {"lblVersion", -1, {104, 96, 193, 121}},  // inside the picture box's client area
@@ -140,7 +141,8 @@ TEST_F(LayoutTest, LinesAreDrawnFromEndToEndInTheirColourAndWidth) {
 
     window->SetVisible({"Line2", -1}, false);
     EXPECT_FALSE(window->IsVisible({"Line2", -1}));
-    EXPECT_TRUE(PumpUntil(services, [&] { return ScreenPixel(frame, 300, 350) != RGB(255, 0, 0); }));
+    EXPECT_TRUE(
+        PumpUntil(services, [&] { return ScreenPixel(frame, 300, 350) != RGB(255, 0, 0); }));
 }
 
 TEST_F(LayoutTest, TheWindowHasTheIconItNames) {
@@ -225,15 +227,16 @@ TEST_P(FrameTest, HasTheFramesStyleAndCannotBeResized) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachFrame, FrameTest,
-    testing::Values(
-        FrameCase{"fixed single with both buttons", WindowFrame::fixedSingle, true,
-                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_POPUP, 0},
-        FrameCase{"fixed single without", WindowFrame::fixedSingle, false, WS_CAPTION | WS_SYSMENU,
-                  WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
-        FrameCase{"fixed dialog", WindowFrame::fixedDialog, false, WS_CAPTION | WS_SYSMENU,
-                  WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_EX_DLGMODALFRAME},
-        FrameCase{"no title", WindowFrame::noTitle, true, WS_POPUP | WS_DLGFRAME,
-                  WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0}));
+    testing::Values(FrameCase{"fixed single with both buttons", WindowFrame::fixedSingle, true,
+                              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_POPUP,
+                              0},
+                    FrameCase{"fixed single without", WindowFrame::fixedSingle, false,
+                              WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
+                    FrameCase{"fixed dialog", WindowFrame::fixedDialog, false,
+                              WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                              WS_EX_DLGMODALFRAME},
+                    FrameCase{"no title", WindowFrame::noTitle, true, WS_POPUP | WS_DLGFRAME,
+                              WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0}));
 
 TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
     Win32Services services;
@@ -278,7 +281,8 @@ TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
     // Owned but with a button of its own.
     WindowSpec fame = Form("Fame", 3000, 2000);
     auto ownedWithButton = services.CreateWindow(fame, events, mainWindow.get());
-    EXPECT_NE(::GetWindowLongPtrW(Real(ownedWithButton).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_NE(::GetWindowLongPtrW(Real(ownedWithButton).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW,
+              0);
 }
 
 }  // namespace

@@ -70,9 +70,9 @@ protected:
     Answer ColoursOf(std::string_view name, UINT message, int index = -1) {
         const HWND control = Handle(name, index);
         const HDC dc = ::CreateCompatibleDC(nullptr);
-        const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(
-            ::GetParent(control), message, reinterpret_cast<WPARAM>(dc),
-            reinterpret_cast<LPARAM>(control)));
+        const auto brush = reinterpret_cast<HBRUSH>(
+            ::SendMessageW(::GetParent(control), message, reinterpret_cast<WPARAM>(dc),
+                           reinterpret_cast<LPARAM>(control)));
         LOGBRUSH described{};
         if (brush) ::GetObjectW(brush, sizeof(described), &described);
         const Answer answer{::GetTextColor(dc), ::GetBkColor(dc), described.lbColor};
@@ -90,8 +90,8 @@ protected:
 
     std::string FaceDrawnFor(std::string_view name) {
         const HDC dc = ::GetDC(Handle(name));
-        const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(
-                                                        Handle(name), WM_GETFONT, 0, 0)));
+        const HGDIOBJ previous = ::SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Handle(name), WM_GETFONT, 0, 0)));
         wchar_t face[LF_FACESIZE] = {};
         ::GetTextFaceW(dc, LF_FACESIZE, face);
         ::SelectObject(dc, previous);
@@ -132,10 +132,13 @@ TEST_F(LookTest, TheWindowAnswersEachControlsColourMessageWithItsColours) {
         {"lblEstado", -1, WM_CTLCOLORSTATIC, RGB(255, 192, 128), RGB(0, 0, 255)},
         {"Label6", -1, WM_CTLCOLORSTATIC, RGB(192, 0, 0), ::GetSysColor(COLOR_BTNFACE)},
         // Without colours of its own, a label has the button face and text.
-        {"Label1", 0, WM_CTLCOLORSTATIC, ::GetSysColor(COLOR_BTNTEXT), ::GetSysColor(COLOR_BTNFACE)},
+        {"Label1", 0, WM_CTLCOLORSTATIC, ::GetSysColor(COLOR_BTNTEXT),
+         ::GetSysColor(COLOR_BTNFACE)},
         {"Check2", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
-        {"Text1", -1, WM_CTLCOLOREDIT, ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOW)},
-        {"List1", -1, WM_CTLCOLORLISTBOX, ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOW)},
+        {"Text1", -1, WM_CTLCOLOREDIT, ::GetSysColor(COLOR_WINDOWTEXT),
+         ::GetSysColor(COLOR_WINDOW)},
+        {"List1", -1, WM_CTLCOLORLISTBOX, ::GetSysColor(COLOR_WINDOWTEXT),
+         ::GetSysColor(COLOR_WINDOW)},
         // Inside a picture box, which hands the question to the window.
         {"lblVersion", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
     };

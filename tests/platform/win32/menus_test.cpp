@@ -87,7 +87,8 @@ TEST_F(MenusTest, TheBarHoldsTheShownItemsInOrderWithTheirKeys) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Items(bar), (std::vector<std::string>{"Archivo", "Opciones", "Ayuda"}));
     EXPECT_EQ(Items(::GetSubMenu(bar, 0)), (std::vector<std::string>{"Reiniciar", "Salir\tF4"}));
-    EXPECT_EQ(Items(::GetSubMenu(bar, 1)), (std::vector<std::string>{"Salón de la fama", "-", "-"}));
+    EXPECT_EQ(Items(::GetSubMenu(bar, 1)),
+              (std::vector<std::string>{"Salón de la fama", "-", "-"}));
     EXPECT_EQ(Items(::GetSubMenu(bar, 2)),
               (std::vector<std::string>{"Ayuda\tF1", "Evolución\tF8", "Acerca del Autor\tF12"}));
     EXPECT_FALSE(window->IsMenuVisible("mnuCheats"));
@@ -107,7 +108,8 @@ TEST_F(MenusTest, AHiddenBarItemAppearsWhenShownAsACommandOnTheBar) {
     EXPECT_EQ(client.bottom, 200);
 
     window->SetMenuVisible("mnuCheats", false);
-    EXPECT_EQ(Items(::GetMenu(Frame())), (std::vector<std::string>{"Archivo", "Opciones", "Ayuda"}));
+    EXPECT_EQ(Items(::GetMenu(Frame())),
+              (std::vector<std::string>{"Archivo", "Opciones", "Ayuda"}));
 }
 
 TEST_F(MenusTest, ChoosingAnItemRaisesItsMenuClick) {

@@ -53,7 +53,8 @@ WindowSpec Showcase() {
     ControlSpec picture = Make("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
     picture.border = true;
     picture.picture = "title.gif";
-    ControlSpec version = Make("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "Versión 1.8");
+    ControlSpec version =
+        Make("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "Versión 1.8");
     version.container = "Picture1";
     version.back = kBlue;
     version.text = Colour::System(SystemColour::highlightText);
@@ -67,16 +68,16 @@ WindowSpec Showcase() {
     window.controls.push_back(title);
     for (int k = 0; k < 10; ++k) {
         const bool column = k < 5;
-        ControlSpec digit = Make("Label3", ControlKind::label, column ? 480 + 360 * k : 120,
-                                 column ? 3000 : 3480 + 360 * (k - 5), 255, 375,
-                                 std::to_string(k % 5), k);
+        ControlSpec digit =
+            Make("Label3", ControlKind::label, column ? 480 + 360 * k : 120,
+                 column ? 3000 : 3480 + 360 * (k - 5), 255, 375, std::to_string(k % 5), k);
         digit.back = kBlue;
         digit.text = Colour::Of(255, 0, 0);
         digit.font = {"Tahoma", 18, false, false};
         window.controls.push_back(digit);
     }
-    const char* marks[25] = {"", "A", "", "", "", "", "", "3", "", "*", "", "", "", "", "",
-                             "", "A", "", "", "", "", "", "", "", ""};
+    const char* marks[25] = {"", "A", "", "",  "", "", "", "3", "", "*", "", "", "",
+                             "", "",  "", "A", "", "", "", "",  "", "",  "", ""};
     for (int i = 0; i < 25; ++i) {
         ControlSpec cell = Make("Label1", ControlKind::label, 360 + 360 * (i % 5),
                                 3480 + 360 * (i / 5), 375, 375, marks[i], i);
@@ -90,8 +91,9 @@ WindowSpec Showcase() {
     status.font = {"Comic Sans MS", 9, false, false};
     window.controls.push_back(status);
     for (int size = 3; size >= 1; --size) {
-        ControlSpec option = Make("Option" + std::to_string(size), ControlKind::optionButton, 4200,
-                                  3480 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
+        ControlSpec option =
+            Make("Option" + std::to_string(size), ControlKind::optionButton, 4200,
+                 3480 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
         option.back = kBlue;
         option.text = Colour::Of(255, 255, 255);
         option.value = size == 1;
@@ -103,7 +105,8 @@ WindowSpec Showcase() {
     check.text = Colour::System(SystemColour::highlightText);
     check.value = 1;
     check.tabIndex = 0;
-    ControlSpec reset = Make("cmdReset", ControlKind::commandButton, 4200, 5040, 1215, 615, "Reiniciar");
+    ControlSpec reset =
+        Make("cmdReset", ControlKind::commandButton, 4200, 5040, 1215, 615, "Reiniciar");
     reset.tabIndex = 4;
     ControlSpec list = Make("List1", ControlKind::listBox, 5640, 3480, 1335, 1500);
     ControlSpec strip = Make("Image1", ControlKind::image, 0, 5700, 7200, 900);
@@ -153,7 +156,8 @@ bool SaveScreen(const std::wstring& file) {
         SUCCEEDED(frame->SetSize(static_cast<UINT>(width), static_cast<UINT>(height))) &&
         SUCCEEDED(frame->SetPixelFormat(&format)) &&
         SUCCEEDED(frame->WritePixels(static_cast<UINT>(height), stride,
-                                     stride * static_cast<UINT>(height), static_cast<BYTE*>(bits))) &&
+                                     stride * static_cast<UINT>(height),
+                                     static_cast<BYTE*>(bits))) &&
         SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
     ::DeleteObject(shot);
     return saved;

@@ -68,7 +68,8 @@ TEST(Pump, RunsTheEventsThatAreWaitingAndReturns) {
     Win32Services services;
     RecordedEvents events;
     WindowSpec spec = Form("Pumped", 3000, 2000);
-    ControlSpec button = Control("cmdReset", ControlKind::commandButton, 120, 120, 1215, 615, "Reiniciar");
+    ControlSpec button =
+        Control("cmdReset", ControlKind::commandButton, 120, 120, 1215, 615, "Reiniciar");
     spec.controls = {button};
     auto window = services.CreateWindow(spec, events, nullptr);
     window->Show();
@@ -197,7 +198,8 @@ TEST(Folders, TheUserDataFolderIsTheProgramsUnderAppData) {
     const std::filesystem::path expected = std::filesystem::path(appData) / L"Ondamar";
     ::CoTaskMemFree(appData);
     EXPECT_EQ(services.UserDataFolder(), expected);
-    EXPECT_EQ(services.UserDataFolder().filename(), std::filesystem::path(Wide(ApplicationTitle())));
+    EXPECT_EQ(services.UserDataFolder().filename(),
+              std::filesystem::path(Wide(ApplicationTitle())));
 }
 
 TEST(Manifest, GivesCommonControls6) {
@@ -349,7 +351,8 @@ TEST(SharedRules, EndingInsideATickLeavesNoTickAfterIt) {
     int probeTicks = 0;
     static int* probeCounter = nullptr;
     probeCounter = &probeTicks;
-    const UINT_PTR probe = ::SetTimer(nullptr, 0, 15, [](HWND, UINT, UINT_PTR, DWORD) { ++*probeCounter; });
+    const UINT_PTR probe =
+        ::SetTimer(nullptr, 0, 15, [](HWND, UINT, UINT_PTR, DWORD) { ++*probeCounter; });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (probeTicks < 5 && std::chrono::steady_clock::now() < end) {
         MSG message;

@@ -128,8 +128,9 @@ inline COLORREF ScreenPixel(HWND window, int x, int y) {
 // little after the painting.
 inline testing::AssertionResult Shows(Win32Services& services, HWND window, int x, int y,
                                       COLORREF colour) {
-    if (PumpUntil(services, [&] { return ScreenPixel(window, x, y) == colour; },
-                  std::chrono::seconds(5))) {
+    if (PumpUntil(
+            services, [&] { return ScreenPixel(window, x, y) == colour; },
+            std::chrono::seconds(5))) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
