@@ -238,6 +238,30 @@ TEST_F(ControlsTest, AListIsFilledInOneStepInItsOrder) {
     EXPECT_NE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE, 0);
 }
 
+TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenItsEntriesDoNotFit) {
+    const HWND list = Handle("List1");
+    window->SetListItems({"List1", -1}, {"Ana", "Luis"});
+    EXPECT_EQ(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0);
+    std::vector<std::string> many;
+    for (int i = 0; i < 60; ++i) many.push_back("Jugador " + std::to_string(i));
+    window->SetListItems({"List1", -1}, many);
+    EXPECT_NE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0);
+}
+
+TEST_F(ControlsTest, AltAndTheMarkedLetterPressAButton) {
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = VK_MENU;
+    inputs[1].ki.wVk = 'S';
+    inputs[2].ki.wVk = 'S';
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[3].ki.wVk = VK_MENU;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, inputs, sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
+}
+
 TEST_F(ControlsTest, AControlShownLaterTakesClicksAgain) {
     window->SetVisible({"Label2", 2}, false);
     window->SetVisible({"Label2", 2}, true);
