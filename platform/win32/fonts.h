@@ -1,0 +1,33 @@
+#pragma once
+// Fonts by face name, as the designs name them; where a face is missing the system's font
+// mapper puts its own substitute in. Each distinct font is made once and shared.
+
+#include "win32api.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "handles.h"
+#include "windowspec.h"
+
+// The dialog font that controls without a font of their own use.
+FontSpec SystemDialogFont();
+
+// The control's own font where it names a face; else the window's face (or the system's)
+// with the control's size and style where it gives a size, else the window's font whole.
+FontSpec EffectiveFont(const FontSpec& control, const FontSpec& window);
+
+// The font's height in logical units at that DPI: negative, a character height in points.
+LONG FontHeight(double points, int dpi);
+
+class FontCache {
+public:
+    explicit FontCache(int dpi) : dpi_(dpi) {}
+    HFONT Get(const FontSpec& font);
+
+private:
+    using Key = std::tuple<std::string, double, bool, bool>;
+    int dpi_;
+    std::map<Key, UniqueFont> fonts_;
+};

@@ -1,0 +1,77 @@
+#include "menubar.h"
+
+#include <algorithm>
+
+#include "utf16.h"
+
+namespace {
+
+bool HasItems(const std::vector<MenuSpec>& menus, const std::string& name) {
+    return std::any_of(menus.begin(), menus.end(),
+                       [&name](const MenuSpec& menu) { return menu.parent == name; });
+}
+
+void AddItems(HMENU into, const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+              const std::string& parent) {
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const MenuSpec& menu = menus[i];
+        if (menu.parent != parent || !shown[i]) continue;
+        if (menu.separator) {
+            ::AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
+        } else if (HasItems(menus, menu.name)) {
+            const HMENU popup = ::CreatePopupMenu();
+            AddItems(popup, menus, shown, menu.name);
+            // The bar owns the popup from here on and destroys it with itself.
+            ::AppendMenuW(into, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
+                          MenuCaption(menu).c_str());
+        } else {
+            ::AppendMenuW(into, MF_STRING, kFirstMenuCommand + i, MenuCaption(menu).c_str());
+        }
+    }
+}
+
+}  // namespace
+
+UniqueMenu BuildMenuBar(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown) {
+    if (menus.empty()) return nullptr;
+    UniqueMenu bar(::CreateMenu());
+    AddItems(bar.get(), menus, shown, "");
+    return bar;
+}
+
+UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus) {
+    std::vector<ACCEL> keys;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const int key = menus[i].functionKey;
+        if (key < 1 || key > 12) continue;
+        // No modifier flag: only the bare key matches.
+        keys.push_back({FVIRTKEY | FNOINVERT, static_cast<WORD>(VK_F1 + key - 1),
+                        static_cast<WORD>(kFirstMenuCommand + i)});
+    }
+    if (keys.empty()) return nullptr;
+    return UniqueAccelerators(
+        ::CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
+}
+
+std::wstring MenuCaption(const MenuSpec& menu) {
+    std::wstring caption = Wide(menu.caption);
+    if (menu.functionKey > 0) caption += L"\tF" + std::to_wstring(menu.functionKey);
+    return caption;
+}
+
+bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+                   std::size_t item) {
+    if (item >= menus.size() || menus[item].separator) return false;
+    // Bounded by the number of menus, so a description whose parents loop still ends.
+    for (std::size_t steps = 0; steps <= menus.size(); ++steps) {
+        if (!shown[item]) return false;
+        const std::string& parent = menus[item].parent;
+        if (parent.empty()) return true;
+        const auto found =
+            std::find_if(menus.begin(), menus.end(),
+                         [&parent](const MenuSpec& menu) { return menu.name == parent; });
+        if (found == menus.end()) return false;
+        item = static_cast<std::size_t>(found - menus.begin());
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A window's menus as the Win32 menu bar: items in the order of the description, a top-level
+// item with nothing under it as a command on the bar itself, and hidden items left out (a
+// Win32 menu cannot hide an item, so the bar is built anew when one is shown or hidden).
+// Bare function keys reach the items through an accelerator table.
+
+#include "win32api.h"
+
+#include <string>
+#include <vector>
+
+#include "handles.h"
+#include "windowspec.h"
+
+// Menu item i of the description has the command identifier kFirstMenuCommand + i.
+constexpr UINT kFirstMenuCommand = 0x8000;
+
+// Null when the description has no menus. shown[i] says whether item i is shown.
+UniqueMenu BuildMenuBar(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown);
+
+// Null when no item has a function key.
+UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus);
+
+// The caption with its function key after a tab, as menus show a shortcut.
+std::wstring MenuCaption(const MenuSpec& menu);
+
+// Whether the user can reach item i: it and every menu it stands in are shown, and it is
+// not a separator.
+bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+                   std::size_t item);

@@ -1,0 +1,141 @@
+#include "pictures.h"
+
+#include <wincodec.h>
+#include <wrl/client.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "utf16.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+bool IsIconName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".ico";
+    if (name.size() < kSuffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - kSuffix.size());
+    return std::equal(tail.begin(), tail.end(), kSuffix.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// The bytes of a resource built into the program, or empty.
+std::basic_string_view<BYTE> ResourceBytes(std::string_view name) {
+    const HMODULE module = ::GetModuleHandleW(nullptr);
+    const std::wstring wide = Wide(name);
+    const HRSRC found = ::FindResourceW(module, wide.c_str(), MAKEINTRESOURCEW(10) /* RCDATA */);
+    if (!found) return {};
+    const HGLOBAL loaded = ::LoadResource(module, found);
+    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    if (!bytes) return {};
+    return {static_cast<const BYTE*>(bytes), ::SizeofResource(module, found)};
+}
+
+ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_view<BYTE> bytes) {
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    // The stream only reads the resource's bytes.
+    if (FAILED(factory.CreateStream(&stream)) ||
+        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
+                                            static_cast<DWORD>(bytes.size()))) ||
+        FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnLoad,
+                                               &decoder)) ||
+        FAILED(decoder->GetFrame(0, &frame))) {
+        return nullptr;
+    }
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory.CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0,
+                                     WICBitmapPaletteTypeCustom))) {
+        return nullptr;
+    }
+    return converter;
+}
+
+ComPtr<IWICBitmapSource> Scaled(IWICImagingFactory& factory, ComPtr<IWICBitmapSource> source,
+                                SIZE size) {
+    ComPtr<IWICBitmapScaler> scaler;
+    if (FAILED(factory.CreateBitmapScaler(&scaler)) ||
+        FAILED(scaler->Initialize(source.Get(), static_cast<UINT>(size.cx),
+                                  static_cast<UINT>(size.cy), WICBitmapInterpolationModeFant))) {
+        return nullptr;
+    }
+    return scaler;
+}
+
+UniqueBitmap ToBitmap(IWICBitmapSource& source, SIZE& size) {
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(source.GetSize(&width, &height)) || width == 0 || height == 0) return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first, as WIC gives them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap) return nullptr;
+    const UINT stride = width * 4;
+    if (FAILED(source.CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
+        return nullptr;
+    }
+    size = {static_cast<LONG>(width), static_cast<LONG>(height)};
+    return bitmap;
+}
+
+}  // namespace
+
+Picture::Picture(UniqueBitmap bitmap, UniqueIcon icon, SIZE size)
+    : bitmap_(std::move(bitmap)), icon_(std::move(icon)), size_(size) {}
+
+std::unique_ptr<Picture> Picture::Load(std::string_view name, std::optional<SIZE> size) {
+    if (name.empty()) return nullptr;
+    if (IsIconName(name)) {
+        const int side = size ? static_cast<int>(size->cx) : ::GetSystemMetrics(SM_CXICON);
+        UniqueIcon icon = LoadIconResource(name, side);
+        if (!icon) return nullptr;
+        return std::unique_ptr<Picture>(new Picture(nullptr, std::move(icon), {side, side}));
+    }
+
+    const auto bytes = ResourceBytes(name);
+    if (bytes.empty()) return nullptr;
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_PPV_ARGS(&factory)))) {
+        return nullptr;
+    }
+    ComPtr<IWICBitmapSource> source = Decode(*factory.Get(), bytes);
+    if (source && size) source = Scaled(*factory.Get(), source, *size);
+    if (!source) return nullptr;
+    SIZE decoded{};
+    UniqueBitmap bitmap = ToBitmap(*source.Get(), decoded);
+    if (!bitmap) return nullptr;
+    return std::unique_ptr<Picture>(new Picture(std::move(bitmap), nullptr, decoded));
+}
+
+void Picture::Draw(HDC dc, int left, int top) const {
+    if (icon_) {
+        ::DrawIconEx(dc, left, top, icon_.get(), size_.cx, size_.cy, 0, nullptr, DI_NORMAL);
+        return;
+    }
+    const HDC memory = ::CreateCompatibleDC(dc);
+    const HGDIOBJ previous = ::SelectObject(memory, bitmap_.get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::GdiAlphaBlend(dc, left, top, size_.cx, size_.cy, memory, 0, 0, size_.cx, size_.cy, blend);
+    ::SelectObject(memory, previous);
+    ::DeleteDC(memory);
+}
+
+UniqueIcon LoadIconResource(std::string_view name, int size) {
+    if (name.empty()) return nullptr;
+    const std::wstring wide = Wide(name);
+    return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), wide.c_str(),
+                                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}

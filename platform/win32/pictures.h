@@ -1,0 +1,33 @@
+#pragma once
+// The windows' pictures, built into the program under their file names and decoded by the
+// system's own codecs (WIC): GIF, JPEG and PNG as bitmaps with their transparency kept,
+// ".ico" names as icons.
+
+#include "win32api.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "handles.h"
+
+class Picture {
+public:
+    // Null when the program holds no picture of that name or it cannot be decoded. With a
+    // size, a bitmap comes out scaled to it; an icon is drawn at that size.
+    static std::unique_ptr<Picture> Load(std::string_view name,
+                                         std::optional<SIZE> size = std::nullopt);
+
+    SIZE Size() const { return size_; }
+    void Draw(HDC dc, int left, int top) const;
+
+private:
+    Picture(UniqueBitmap bitmap, UniqueIcon icon, SIZE size);
+
+    UniqueBitmap bitmap_;  // 32 bits a pixel, alpha premultiplied
+    UniqueIcon icon_;
+    SIZE size_;
+};
+
+// The window icon of that name at a square size in pixels, or null.
+UniqueIcon LoadIconResource(std::string_view name, int size);

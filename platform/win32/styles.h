@@ -1,0 +1,23 @@
+#pragma once
+// How the descriptions' frames and control kinds map onto Win32 window styles.
+
+#include "win32api.h"
+
+#include "windowspec.h"
+
+struct Styles {
+    DWORD style = 0;
+    DWORD extended = 0;
+};
+
+// For a top-level window; owned says whether it has an owner window.
+Styles WindowStyles(const WindowSpec& window, bool owned);
+
+// The window class that draws a control kind; null for a line, which its surface draws.
+const wchar_t* ControlClassName(ControlKind kind);
+
+// Not yet WS_VISIBLE nor WS_GROUP: those follow from the state and the order of the controls.
+Styles ControlStyles(const ControlSpec& control);
+
+// The class of the window, frame, picture box and image surfaces, which this layer draws.
+inline constexpr wchar_t kPanelClass[] = L"Ondamar.Panel";

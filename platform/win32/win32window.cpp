@@ -1,0 +1,301 @@
+// The making of a window: its frame, its menu bar and its controls, placed and stacked.
+
+#include "win32window.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+
+#include "controlkinds.h"
+#include "fonts.h"
+#include "menubar.h"
+#include "styles.h"
+#include "utf16.h"
+#include "win32services.h"
+
+namespace {
+
+// Clear of IDOK and IDCANCEL, which Enter and Escape send.
+constexpr int kFirstControlId = 1000;
+
+void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (::GetClassInfoExW(instance, name.c_str(), &windowClass)) return;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name.c_str();
+    ::RegisterClassExW(&windowClass);
+}
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+void MoveTo(HWND window, const RECT& place) {
+    ::MoveWindow(window, place.left, place.top, Width(place), Height(place), TRUE);
+}
+
+}  // namespace
+
+Win32Window::Win32Window(Win32Services& services, const WindowSpec& spec, WindowEvents& events,
+                         Win32Window* owner)
+    : services_(services), spec_(spec), events_(events), title_(spec.caption) {
+    for (const MenuSpec& menu : spec_.menus) menusShown_.push_back(menu.visible);
+    controls_.reserve(spec_.controls.size());
+    for (const ControlSpec& control : spec_.controls) {
+        Control state;
+        state.spec = &control;
+        state.back = control.back;
+        state.caption = control.caption;
+        state.visible = control.visible;
+        state.enabled = control.enabled;
+        state.value = control.value;
+        state.accessibleDescription = control.accessibleDescription;
+        if (!byName_.emplace(std::pair(control.name, control.index), controls_.size()).second) {
+            DescriptionFault(spec_.name, "single control", control.name, control.index);
+        }
+        controls_.push_back(std::move(state));
+    }
+    services_.Add(this);
+    CreateFrame(owner);
+    CreateControls();
+}
+
+Win32Window::~Win32Window() {
+    alive_.reset();
+    if (hwnd_) {
+        // Nothing reaches this object any more while the window and its controls go.
+        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        EnableDisabledWindows();
+        const HWND window = hwnd_;
+        hwnd_ = nullptr;
+        ::DestroyWindow(window);
+    }
+    services_.Remove(this);
+}
+
+void Win32Window::CreateFrame(Win32Window* owner) {
+    const std::wstring className = L"Ondamar." + Wide(spec_.name);
+    RegisterWindowClass(className, WindowProcedure);
+    RegisterWindowClass(kPanelClass, PanelProcedure);
+
+    HWND ownerHandle = owner ? owner->hwnd_ : nullptr;
+    if (!ownerHandle && !spec_.taskBar) ownerHandle = services_.HiddenOwner();
+    const Styles styles = WindowStyles(spec_, owner != nullptr);
+    menuBar_ = BuildMenuBar(spec_.menus, menusShown_).release();
+    accelerators_ = BuildAccelerators(spec_.menus);
+
+    RECT frame{0, 0, services_.PixelsX(spec_.clientWidth), services_.PixelsY(spec_.clientHeight)};
+    ::AdjustWindowRectEx(&frame, styles.style, menuBar_ != nullptr, styles.extended);
+    const bool overlapped = (styles.style & WS_POPUP) == 0;
+    const int position = overlapped ? CW_USEDEFAULT : 0;
+    ::CreateWindowExW(styles.extended, className.c_str(), Wide(spec_.caption).c_str(), styles.style,
+                      position, position, Width(frame), Height(frame), ownerHandle, menuBar_,
+                      ::GetModuleHandleW(nullptr), this);
+    if (!hwnd_) {
+        if (menuBar_) ::DestroyMenu(menuBar_);
+        menuBar_ = nullptr;
+        return;
+    }
+    FitClientArea();
+    Place();
+
+    bigIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXICON));
+    smallIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXSMICON));
+    if (bigIcon_)
+        ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    if (smallIcon_) {
+        ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    }
+}
+
+// The client area is what the description sizes; a menu bar that wraps would take from it.
+void Win32Window::FitClientArea() {
+    RECT client;
+    ::GetClientRect(hwnd_, &client);
+    const int wider = services_.PixelsX(spec_.clientWidth) - client.right;
+    const int taller = services_.PixelsY(spec_.clientHeight) - client.bottom;
+    if (wider == 0 && taller == 0) return;
+    RECT outer;
+    ::GetWindowRect(hwnd_, &outer);
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(outer) + wider, Height(outer) + taller,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::Place() {
+    RECT outer;
+    ::GetWindowRect(hwnd_, &outer);
+    int left = outer.left;
+    int top = outer.top;
+    switch (spec_.placement) {
+        case WindowPlacement::centreScreen: {
+            RECT work;
+            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            left = work.left + (Width(work) - Width(outer)) / 2;
+            top = work.top + (Height(work) - Height(outer)) / 2;
+            break;
+        }
+        case WindowPlacement::fixedOnScreen: {
+            // The description places the client area's corner, not the frame's.
+            POINT client{0, 0};
+            ::ClientToScreen(hwnd_, &client);
+            left += services_.PixelsX(spec_.left) - client.x;
+            top += services_.PixelsY(spec_.top) - client.y;
+            break;
+        }
+        case WindowPlacement::systemDefault:
+            return;
+    }
+    ::SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::CreateControls() {
+    if (!hwnd_) return;
+    std::vector<bool> made(controls_.size(), false);
+    for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, made);
+    ArrangeOrder(hwnd_);
+    for (const Control& control : controls_) {
+        if (control.hwnd && IsSurface(control.spec->kind)) ArrangeOrder(control.hwnd);
+    }
+}
+
+void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
+    if (made[index]) return;
+    made[index] = true;
+    Control& control = controls_[index];
+    const ControlSpec& spec = *control.spec;
+
+    control.surface = hwnd_;
+    if (!spec.container.empty()) {
+        const auto container = byName_.find(std::pair(spec.container, -1));
+        if (container == byName_.end() || !IsSurface(controls_[container->second].spec->kind)) {
+            DescriptionFault(spec_.name, "container", spec.container, -1);
+        }
+        CreateControl(container->second, made);
+        control.surface = controls_[container->second].hwnd;
+    }
+    const int left = services_.PixelsX(spec.left);
+    const int top = services_.PixelsY(spec.top);
+    control.place = {left, top, left + services_.PixelsX(spec.width),
+                     top + services_.PixelsY(spec.height)};
+    control.font = services_.Font(EffectiveFont(spec.font, spec_.font));
+
+    const wchar_t* className = ControlClassName(spec.kind);
+    if (!className || !control.surface) return;  // a line is drawn by its surface
+    Styles styles = ControlStyles(spec);
+    if (control.visible) styles.style |= WS_VISIBLE;
+    if (!control.enabled) styles.style |= WS_DISABLED;
+    control.hwnd = ::CreateWindowExW(
+        styles.extended, className, Wide(spec.caption).c_str(), styles.style, control.place.left,
+        control.place.top, Width(control.place), Height(control.place), control.surface,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
+        ::GetModuleHandleW(nullptr), nullptr);
+    if (!control.hwnd) return;
+    byHandle_[control.hwnd] = index;
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
+    if (HasCheck(spec.kind)) {
+        // Visual styles would draw the caption in the theme's colour, not the description's.
+        ::SetWindowTheme(control.hwnd, L"", L"");
+        ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    LoadPicture(control);
+    if (spec.fitText) FitToText(control);
+}
+
+void Win32Window::LoadPicture(Control& control) {
+    const ControlSpec& spec = *control.spec;
+    if (spec.picture.empty()) return;
+    const bool stretched = spec.kind == ControlKind::image && spec.stretch;
+    control.picture =
+        stretched ? Picture::Load(spec.picture, SIZE{Width(control.place), Height(control.place)})
+                  : Picture::Load(spec.picture);
+    // An image that is not stretched takes its picture's natural size.
+    if (control.picture && spec.kind == ControlKind::image && !spec.stretch) {
+        const SIZE size = control.picture->Size();
+        control.place.right = control.place.left + size.cx;
+        control.place.bottom = control.place.top + size.cy;
+        MoveTo(control.hwnd, control.place);
+    }
+}
+
+// Tab follows the order of the child windows: the controls that take the focus come first, in
+// their tab order; under them the rest, each later one above the one before, so where two
+// overlap the later is drawn, as the designs' toolkit stacked them. An option button that
+// follows another goes on its group; every other control starts a group of its own.
+void Win32Window::ArrangeOrder(HWND surface) {
+    std::vector<std::size_t> focusable;
+    std::vector<std::size_t> others;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!controls_[i].hwnd || controls_[i].surface != surface) continue;
+        (controls_[i].spec->tabIndex >= 0 ? focusable : others).push_back(i);
+    }
+    std::stable_sort(focusable.begin(), focusable.end(), [this](std::size_t a, std::size_t b) {
+        return controls_[a].spec->tabIndex < controls_[b].spec->tabIndex;
+    });
+    std::vector<std::size_t> order = focusable;
+    order.insert(order.end(), others.rbegin(), others.rend());
+
+    const Control* previous = nullptr;
+    for (const std::size_t i : order) {
+        const Control& control = controls_[i];
+        ::SetWindowPos(control.hwnd, HWND_BOTTOM, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        const bool continuesGroup = control.spec->kind == ControlKind::optionButton && previous &&
+                                    previous->spec->kind == ControlKind::optionButton;
+        LONG_PTR style = ::GetWindowLongPtrW(control.hwnd, GWL_STYLE);
+        style = continuesGroup ? (style & ~LONG_PTR{WS_GROUP}) : (style | WS_GROUP);
+        ::SetWindowLongPtrW(control.hwnd, GWL_STYLE, style);
+        previous = &control;
+    }
+}
+
+// A label that would cut its text grows away from its aligned edge instead; the places were
+// measured with fonts that the system may lack.
+void Win32Window::FitToText(Control& control) {
+    if (!control.hwnd) return;
+    const ControlSpec& spec = *control.spec;
+    const std::wstring text = Wide(Caption({spec.name, spec.index}));
+    RECT needed{0, 0, Width(control.place), 0};
+    {
+        const WindowDc dc(control.hwnd);
+        const Selected font(dc.Get(), control.font);
+        const UINT format =
+            DT_CALCRECT | DT_NOPREFIX | (spec.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+        ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &needed, format);
+    }
+    RECT edges{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&edges, static_cast<DWORD>(::GetWindowLongPtrW(control.hwnd, GWL_STYLE)),
+                         FALSE, static_cast<DWORD>(::GetWindowLongPtrW(control.hwnd, GWL_EXSTYLE)));
+    const int width = Width(needed) + Width(edges);
+    const int height = Height(needed) + Height(edges);
+
+    RECT place = control.place;
+    if (width > Width(place)) {
+        switch (spec.alignment) {
+            case TextAlignment::right:
+                place.left = place.right - width;
+                break;
+            case TextAlignment::centre:
+                place.left -= (width - Width(place)) / 2;
+                place.right = place.left + width;
+                break;
+            case TextAlignment::left:
+                place.right = place.left + width;
+                break;
+        }
+    }
+    if (height > Height(place)) place.bottom = place.top + height;
+    MoveTo(control.hwnd, place);
+}
+
+void Win32Window::RebuildMenuBar() {
+    if (!hwnd_) return;
+    const HMENU old = menuBar_;
+    menuBar_ = BuildMenuBar(spec_.menus, menusShown_).release();
+    ::SetMenu(hwnd_, menuBar_);
+    if (old) ::DestroyMenu(old);
+    ::DrawMenuBar(hwnd_);
+    FitClientArea();
+}

@@ -1,0 +1,197 @@
+// What the window's code reads and sets: the properties of the real controls, by name.
+
+#include "win32window.h"
+
+#include <algorithm>
+
+#include "colours.h"
+#include "controlkinds.h"
+#include "menubar.h"
+#include "utf16.h"
+#include "win32services.h"
+
+void Win32Window::SetTitle(std::string_view title) {
+    title_ = title;
+    if (hwnd_) ::SetWindowTextW(hwnd_, Wide(title).c_str());
+}
+
+std::string Win32Window::Title() const { return hwnd_ ? WindowText(hwnd_) : title_; }
+
+void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
+    Control& control = Find(ref);
+    control.caption = caption;
+    if (!control.hwnd) return;
+    ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
+    if (control.spec->fitText) FitToText(control);
+    if (IsSurface(control.spec->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
+}
+
+std::string Win32Window::Caption(ControlRef ref) const {
+    const Control& control = Find(ref);
+    return control.hwnd ? WindowText(control.hwnd) : control.caption;
+}
+
+void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
+    Control& control = Find(ref);
+    control.back = colour;
+    if (control.hwnd) {
+        ::RedrawWindow(control.hwnd, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    } else if (control.surface) {
+        const RECT bounds = LineBounds(control);
+        ::InvalidateRect(control.surface, &bounds, TRUE);
+    }
+}
+
+void Win32Window::SetEnabled(ControlRef ref, bool on) {
+    Control& control = Find(ref);
+    control.enabled = on;
+    if (!control.hwnd) return;
+    if (!on) MoveFocusFrom(control.hwnd);
+    ::EnableWindow(control.hwnd, on ? TRUE : FALSE);
+}
+
+bool Win32Window::IsEnabled(ControlRef ref) const { return Find(ref).enabled; }
+
+void Win32Window::SetVisible(ControlRef ref, bool on) {
+    Control& control = Find(ref);
+    control.visible = on;
+    if (control.hwnd) {
+        if (!on) MoveFocusFrom(control.hwnd);
+        ::ShowWindow(control.hwnd, on ? SW_SHOWNA : SW_HIDE);
+    } else if (control.surface) {
+        const RECT bounds = LineBounds(control);
+        ::InvalidateRect(control.surface, &bounds, TRUE);
+    }
+}
+
+bool Win32Window::IsVisible(ControlRef ref) const { return Find(ref).visible; }
+
+void Win32Window::SetValue(ControlRef ref, int value) {
+    Control& control = Find(ref);
+    if (control.spec->kind == ControlKind::optionButton) {
+        if (value != 0) {
+            TurnOptionOn(control);  // may raise Click
+            return;
+        }
+        control.value = 0;
+        if (control.hwnd) ::SendMessageW(control.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+        return;
+    }
+    control.value = value;
+    if (control.spec->kind == ControlKind::checkBox && control.hwnd) {
+        ::SendMessageW(control.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+int Win32Window::Value(ControlRef ref) const {
+    const Control& control = Find(ref);
+    if (control.hwnd && HasCheck(control.spec->kind)) {
+        return ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    }
+    return control.value;
+}
+
+void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
+    const Control& control = Find(ref);
+    if (!control.hwnd || control.spec->kind != ControlKind::listBox) return;
+    std::vector<std::wstring> entries;
+    entries.reserve(items.size());
+    std::size_t bytes = 0;
+    for (const std::string& item : items) {
+        entries.push_back(Wide(item));
+        bytes += (entries.back().size() + 1) * sizeof(wchar_t);
+    }
+    // Drawn once, when every entry is in.
+    ::SendMessageW(control.hwnd, WM_SETREDRAW, FALSE, 0);
+    ::SendMessageW(control.hwnd, LB_RESETCONTENT, 0, 0);
+    ::SendMessageW(control.hwnd, LB_INITSTORAGE, entries.size(), static_cast<LPARAM>(bytes));
+    for (const std::wstring& entry : entries) {
+        ::SendMessageW(control.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    }
+    ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(control.hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+}
+
+void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {
+    Find(ref).accessibleDescription = text;
+}
+
+void Win32Window::SetMenuVisible(std::string_view menu, bool on) {
+    const std::size_t item = MenuIndex(menu);
+    if (menusShown_[item] == on) return;
+    menusShown_[item] = on;
+    RebuildMenuBar();
+}
+
+bool Win32Window::IsMenuVisible(std::string_view menu) const {
+    return menusShown_[MenuIndex(menu)];
+}
+
+HWND Win32Window::ControlHandle(ControlRef ref) const { return Find(ref).hwnd; }
+
+Win32Window::Control& Win32Window::Find(ControlRef ref) {
+    const auto found = byName_.find(std::pair(std::string(ref.name), ref.index));
+    if (found == byName_.end()) DescriptionFault(spec_.name, "control", ref.name, ref.index);
+    return controls_[found->second];
+}
+
+const Win32Window::Control& Win32Window::Find(ControlRef ref) const {
+    return const_cast<Win32Window*>(this)->Find(ref);
+}
+
+Win32Window::Control* Win32Window::FindByHandle(HWND handle) {
+    if (!handle) return nullptr;
+    const auto found = byHandle_.find(handle);
+    return found == byHandle_.end() ? nullptr : &controls_[found->second];
+}
+
+std::size_t Win32Window::MenuIndex(std::string_view menu) const {
+    for (std::size_t i = 0; i < spec_.menus.size(); ++i) {
+        if (spec_.menus[i].name == menu) return i;
+    }
+    DescriptionFault(spec_.name, "menu", menu, -1);
+}
+
+bool Win32Window::Usable(const Control& control) const {
+    if (!control.visible || !control.enabled) return false;
+    if (control.spec->container.empty()) return true;
+    return Usable(Find({control.spec->container, -1}));
+}
+
+Colour Win32Window::BackOf(const Control& control) const {
+    if (control.back) return *control.back;
+    // An image has no ground of its own: what stands behind it shows through.
+    if (control.spec->kind == ControlKind::image) return SurfaceBack(control.surface);
+    return KindBack(control.spec->kind);
+}
+
+Colour Win32Window::TextOf(const Control& control) const {
+    return control.spec->text ? *control.spec->text : KindText(control.spec->kind);
+}
+
+Colour Win32Window::SurfaceBack(HWND surface) const {
+    if (surface && surface != hwnd_) {
+        if (const Control* panel = const_cast<Win32Window*>(this)->FindByHandle(surface)) {
+            return BackOf(*panel);
+        }
+    }
+    return spec_.back ? *spec_.back : Colour::System(SystemColour::btnFace);
+}
+
+COLORREF Win32Window::LineColour(const Control& line) const {
+    if (line.spec->text) return ColourRef(*line.spec->text);
+    if (line.back) return ColourRef(*line.back);
+    return ColourRef(KindText(ControlKind::line));
+}
+
+RECT Win32Window::LineBounds(const Control& line) const {
+    const ControlSpec& spec = *line.spec;
+    const int x1 = services_.PixelsX(spec.left);
+    const int y1 = services_.PixelsY(spec.top);
+    const int x2 = services_.PixelsX(spec.left + spec.width);
+    const int y2 = services_.PixelsY(spec.top + spec.height);
+    const int margin = std::max(spec.lineWidth, 1) + 1;
+    return {std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
+            std::max(y1, y2) + margin};
+}

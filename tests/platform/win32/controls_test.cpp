@@ -1,0 +1,334 @@
+// Pins what the real controls report and how the program's changes reach them: a label of an
+// array clicked reports its index (and a hidden or disabled one nothing), the option buttons
+// form one group whose Click comes only when one turns on, check boxes hold their value,
+// Enter and Escape press the default and cancel buttons, a list box is filled in one step,
+// and shown and enabled states are the controls' own.
+
+#include <gtest/gtest.h>
+
+#include "win32harness.h"
+
+namespace {
+
+using namespace win32test;
+
+WindowSpec ControlsWindow() {
+    WindowSpec window = Form("Controls", 9000, 6000);
+    for (int i = 0; i < 4; ++i) {
+        ControlSpec cell = Control("Label2", ControlKind::label, 360 + 360 * (i % 2),
+                                   360 + 360 * (i / 2), 375, 375, "", i);
+        cell.border = true;
+        window.controls.push_back(cell);
+    }
+    for (int size = 3; size >= 1; --size) {
+        ControlSpec option =
+            Control("Option" + std::to_string(size), ControlKind::optionButton, 3000,
+                    360 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
+        option.tabIndex = size;
+        option.value = size == 1 ? 1 : 0;
+        window.controls.push_back(option);
+    }
+    ControlSpec frame = Control("Frame1", ControlKind::frame, 4500, 300, 2400, 1500, "Más");
+    window.controls.push_back(frame);
+    // In another container, still of the window's one group.
+    ControlSpec framed =
+        Control("Option4", ControlKind::optionButton, 120, 300, 1200, 255, "Barco 4");
+    framed.container = "Frame1";
+    framed.tabIndex = 4;
+    window.controls.push_back(framed);
+    ControlSpec note = Control("lblNota", ControlKind::label, 120, 720, 1500, 375, "Nota");
+    note.container = "Frame1";
+    window.controls.push_back(note);
+    ControlSpec check =
+        Control("Check1", ControlKind::checkBox, 3000, 1800, 1095, 255, "Horizontal");
+    check.value = 1;
+    check.tabIndex = 0;
+    window.controls.push_back(check);
+    ControlSpec ok = Control("cmdOK", ControlKind::commandButton, 600, 3000, 1260, 345, "OK");
+    ok.isDefault = true;
+    ok.tabIndex = 6;
+    ControlSpec cancel =
+        Control("cmdCancel", ControlKind::commandButton, 2000, 3000, 1260, 345, "Salir");
+    cancel.isCancel = true;
+    cancel.tabIndex = 7;
+    ControlSpec other =
+        Control("cmdSysInfo", ControlKind::commandButton, 3400, 3000, 1400, 345, "&System Info...");
+    other.tabIndex = 8;
+    ControlSpec text = Control("Text1", ControlKind::textBox, 600, 3600, 1335, 375);
+    text.tabIndex = 5;
+    ControlSpec list = Control("List1", ControlKind::listBox, 5000, 3000, 1935, 2010);
+    window.controls.insert(window.controls.end(), {ok, cancel, other, text, list});
+    return window;
+}
+
+class ControlsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = services.CreateWindow(ControlsWindow(), events, nullptr);
+        window->Show();
+        Settle(services);
+        events.log.clear();
+    }
+
+    HWND Handle(std::string_view name, int index = -1) {
+        return Real(window).ControlHandle({name, index});
+    }
+
+    bool Checked(std::string_view name) {
+        return ::SendMessageW(Handle(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+
+    // A key typed on the keyboard, into the window's queue as the system would put it.
+    void Type(UINT key) {
+        INPUT inputs[2] = {};
+        inputs[0].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = static_cast<WORD>(key);
+        inputs[1] = inputs[0];
+        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, inputs, sizeof(INPUT));
+    }
+
+    Win32Services services;
+    RecordedEvents events;
+    std::unique_ptr<::Window> window;
+};
+
+TEST_F(ControlsTest, AClickOnALabelReportsItsIndexInTheArray) {
+    for (const int index : {3, 0, 2}) {
+        ClickAt(Handle("Label2", index), 12, 12);
+        ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+        EXPECT_EQ(events.log, std::vector<std::string>{"Click Label2 " + std::to_string(index)});
+        events.log.clear();
+    }
+}
+
+TEST_F(ControlsTest, ALabelInAContainerReportsItsClickToo) {
+    ASSERT_EQ(::GetParent(Handle("lblNota")), Handle("Frame1"));
+    ClickAt(Handle("lblNota"), 5, 5);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click lblNota -1"});
+}
+
+TEST_F(ControlsTest, TwoQuickClicksOnALabelAreTwoClicks) {
+    ClickAt(Handle("Label2", 1), 12, 12);
+    ClickAt(Handle("Label2", 1), 12, 12);
+    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 1", "Click Label2 1"}));
+}
+
+TEST_F(ControlsTest, AHiddenOrDisabledLabelReportsNoClick) {
+    window->SetEnabled({"Label2", 0}, false);
+    window->SetVisible({"Label2", 1}, false);
+    EXPECT_FALSE(::IsWindowEnabled(Handle("Label2", 0)));
+    EXPECT_FALSE(::IsWindowVisible(Handle("Label2", 1)));
+    EXPECT_FALSE(window->IsEnabled({"Label2", 0}));
+    EXPECT_FALSE(window->IsVisible({"Label2", 1}));
+    ClickAt(Handle("Label2", 0), 12, 12);
+    ClickAt(Handle("Label2", 1), 12, 12);
+    // A click on a usable label after them shows that the two before have been delivered.
+    ClickAt(Handle("Label2", 3), 12, 12);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click Label2 3"});
+}
+
+TEST_F(ControlsTest, AUserClickTurnsOneOptionOnAndTheRestOfTheWindowOff) {
+    ASSERT_TRUE(Checked("Option1"));
+    ::SendMessageW(Handle("Option3"), BM_CLICK, 0, 0);
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click Option3 -1"});
+    EXPECT_TRUE(Checked("Option3"));
+    EXPECT_FALSE(Checked("Option1"));
+    EXPECT_EQ(window->Value({"Option3", -1}), 1);
+    EXPECT_EQ(window->Value({"Option1", -1}), 0);
+
+    // The one in the frame belongs to the same group.
+    ::SendMessageW(Handle("Option4"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Checked("Option4"));
+    EXPECT_FALSE(Checked("Option3"));
+
+    // Clicking the option that is on raises nothing.
+    events.log.clear();
+    ::SendMessageW(Handle("Option4"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(events.log.empty());
+    EXPECT_TRUE(Checked("Option4"));
+}
+
+TEST_F(ControlsTest, TheProgramTurningAnOptionOnRaisesItsClickOnlyWhenItWasOff) {
+    window->SetValue({"Option2", -1}, 1);
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click Option2 -1"});
+    EXPECT_TRUE(Checked("Option2"));
+    EXPECT_FALSE(Checked("Option1"));
+    window->SetValue({"Option2", -1}, 1);
+    EXPECT_EQ(events.log.size(), 1u);
+    // Off by the program: nothing raised, and nothing else turned on.
+    window->SetValue({"Option2", -1}, 0);
+    EXPECT_EQ(events.log.size(), 1u);
+    for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
+        EXPECT_FALSE(Checked(option)) << option;
+    }
+}
+
+TEST_F(ControlsTest, ACheckBoxHoldsItsValueAndRaisesNoClick) {
+    EXPECT_TRUE(Checked("Check1"));
+    EXPECT_EQ(window->Value({"Check1", -1}), 1);
+    ::SendMessageW(Handle("Check1"), BM_CLICK, 0, 0);
+    EXPECT_EQ(window->Value({"Check1", -1}), 0);
+    EXPECT_TRUE(events.log.empty());
+    window->SetValue({"Check1", -1}, 1);
+    EXPECT_TRUE(Checked("Check1"));
+    window->SetEnabled({"Check1", -1}, false);
+    EXPECT_FALSE(::IsWindowEnabled(Handle("Check1")));
+}
+
+TEST_F(ControlsTest, ACommandButtonReportsItsClick) {
+    ::SendMessageW(Handle("cmdSysInfo"), BM_CLICK, 0, 0);
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
+    // The ampersand marks the access key; it is not shown.
+    EXPECT_EQ(Text(Handle("cmdSysInfo")), "&System Info...");
+}
+
+TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelOne) {
+    ::SetFocus(Handle("Text1"));
+    Type(VK_RETURN);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Click cmdOK -1", "Click cmdCancel -1"}));
+
+    // Hidden, the default button is not pressed; a typed key after Enter shows Enter is done.
+    window->SetVisible({"cmdOK", -1}, false);
+    events.log.clear();
+    ::SetFocus(Handle("Text1"));
+    Type(VK_RETURN);
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdCancel -1"});
+}
+
+TEST_F(ControlsTest, EnterOnAFocusedButtonPressesThatButton) {
+    ::SetFocus(Handle("cmdSysInfo"));
+    Type(VK_RETURN);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
+}
+
+TEST_F(ControlsTest, TheFocusStartsOnTheFirstControlInTabOrderAndTabFollowsIt) {
+    EXPECT_EQ(::GetFocus(), Handle("Check1"));
+    Type(VK_TAB);
+    ASSERT_TRUE(PumpUntil(services, [&] { return ::GetFocus() != Handle("Check1"); }));
+    // The option group takes one stop, at the option that is on.
+    EXPECT_EQ(::GetFocus(), Handle("Option1"));
+    Type(VK_TAB);
+    ASSERT_TRUE(PumpUntil(services, [&] { return ::GetFocus() != Handle("Option1"); }));
+    EXPECT_EQ(::GetFocus(), Handle("Text1"));
+}
+
+TEST_F(ControlsTest, AListIsFilledInOneStepInItsOrder) {
+    window->SetListItems({"List1", -1}, {"viejo"});
+    window->SetListItems({"List1", -1}, {"Ana", "", "Núñez"});
+    const HWND list = Handle("List1");
+    ASSERT_EQ(::SendMessageW(list, LB_GETCOUNT, 0, 0), 3);
+    const char* expected[] = {"Ana", "", "Núñez"};
+    for (int i = 0; i < 3; ++i) {
+        wchar_t entry[64] = {};
+        ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+        EXPECT_EQ(Utf8(entry), expected[i]) << i;
+    }
+    // Drawing is back on once the list is in.
+    EXPECT_TRUE(::IsWindowVisible(list));
+    EXPECT_NE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE, 0);
+}
+
+TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenItsEntriesDoNotFit) {
+    const HWND list = Handle("List1");
+    window->SetListItems({"List1", -1}, {"Ana", "Luis"});
+    EXPECT_EQ(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0);
+    std::vector<std::string> many;
+    for (int i = 0; i < 60; ++i) many.push_back("Jugador " + std::to_string(i));
+    window->SetListItems({"List1", -1}, many);
+    EXPECT_NE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0);
+}
+
+TEST_F(ControlsTest, AltAndTheMarkedLetterPressAButton) {
+    INPUT inputs[4] = {};
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = VK_MENU;
+    inputs[1].ki.wVk = 'S';
+    inputs[2].ki.wVk = 'S';
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[3].ki.wVk = VK_MENU;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, inputs, sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
+}
+
+TEST_F(ControlsTest, AControlShownLaterTakesClicksAgain) {
+    window->SetVisible({"Label2", 2}, false);
+    window->SetVisible({"Label2", 2}, true);
+    window->SetEnabled({"Label2", 0}, false);
+    window->SetEnabled({"Label2", 0}, true);
+    EXPECT_TRUE(::IsWindowVisible(Handle("Label2", 2)));
+    ClickAt(Handle("Label2", 2), 12, 12);
+    ClickAt(Handle("Label2", 0), 12, 12);
+    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 2", "Click Label2 0"}));
+}
+
+// A window with the key preview, as the splash: every typed key first reaches its code.
+class KeyPreviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        WindowSpec spec = Form("frmSplash", 4000, 2000);
+        spec.keyPreview = true;
+        ControlSpec text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
+        text.tabIndex = 0;
+        ControlSpec cancel =
+            Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
+        cancel.isCancel = true;
+        cancel.tabIndex = 1;
+        spec.controls = {text, cancel};
+        window = services.CreateWindow(spec, events, nullptr);
+        window->Show();
+        Settle(services);
+        ::SetFocus(Real(window).ControlHandle({"Text1", -1}));
+        events.log.clear();
+    }
+
+    void Type(WORD key) {
+        INPUT inputs[2] = {};
+        inputs[0].type = INPUT_KEYBOARD;
+        inputs[0].ki.wVk = key;
+        inputs[1] = inputs[0];
+        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, inputs, sizeof(INPUT));
+    }
+
+    Win32Services services;
+    RecordedEvents events;
+    std::unique_ptr<::Window> window;
+};
+
+TEST_F(KeyPreviewTest, ATypedKeyReachesTheWindowBeforeTheControl) {
+    std::string textWhenPreviewed = "?";
+    events.onKey = [&](int) { textWhenPreviewed = window->Caption({"Text1", -1}); };
+    Type('A');
+    ASSERT_TRUE(PumpUntil(services, [&] { return window->Caption({"Text1", -1}) == "a"; }));
+    EXPECT_EQ(events.log, std::vector<std::string>{"Key 97"});
+    EXPECT_EQ(textWhenPreviewed, "");
+}
+
+TEST_F(KeyPreviewTest, EscapeIsPreviewedAndStillPressesTheCancelButton) {
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Key 27", "Click cmdCancel -1"}));
+}
+
+TEST_F(KeyPreviewTest, AKeyThatClosesTheWindowGoesNoFurther) {
+    events.onKey = [&](int) { window->Close(); };
+    Type(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(services, [&] { return !window->IsOpen(); }));
+    Settle(services);
+    EXPECT_EQ(events.log, std::vector<std::string>{"Key 27"});
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// Pins where a description's window and controls land on the screen at 96 DPI: the client
+// area's size with a menu bar, each control at its twips in pixels inside its container, the
+// pictures at their natural size or stretched and drawn from the corner, labels that grow to
+// their text, and the frames, places, owners and icons of the windows.
+
+#include <gtest/gtest.h>
+
+#include "win32harness.h"
+
+namespace {
+
+using namespace win32test;
+
+// A piece of the main window: a corner of a grid, the title picture with the version in it,
+// the strip, a stretched logo and a menu bar.
+WindowSpec GameCorner() {
+    WindowSpec window = Form("Corner", 10650, 9555);
+    window.frame = WindowFrame::fixedSingle;
+    window.minButton = true;
+    window.maxButton = true;
+    window.icon = "ondamar.ico";
+    for (int i = 0; i < 9; ++i) {
+        ControlSpec cell = Control("Label1", ControlKind::label, 360 + 360 * (i % 3),
+                                   3480 + 360 * (i / 3), 375, 375, "", i);
+        cell.border = true;
+        window.controls.push_back(cell);
+    }
+    ControlSpec picture = Control("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
+    picture.border = true;
+    picture.picture = "title.gif";
+    window.controls.push_back(picture);
+    ControlSpec version =
+        Control("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "version");
+    version.container = "Picture1";
+    window.controls.push_back(version);
+    ControlSpec strip = Control("Image1", ControlKind::image, 0, 7440, 9555, 1545);
+    strip.picture = "strip.jpg";
+    window.controls.push_back(strip);
+    ControlSpec logo = Control("imgLogo", ControlKind::image, 4800, 240, 1815, 2385);
+    logo.picture = "logo.png";
+    logo.stretch = true;
+    window.controls.push_back(logo);
+    // Drawn bottom to top, as the main window's line along its left grid.
+    ControlSpec line = Control("Line2", ControlKind::line, 4500, 7080, 0, -3600);
+    line.text = Colour::Of(255, 0, 0);
+    window.controls.push_back(line);
+    ControlSpec wide = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
+    wide.text = Colour::Of(0, 255, 0);
+    wide.lineWidth = 2;
+    window.controls.push_back(wide);
+    window.menus = {{"mnuar", "Archivo", "", 0, false, true},
+                    {"mnuSalir", "Salir", "mnuar", 4, false, true}};
+    return window;
+}
+
+class LayoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = services.CreateWindow(GameCorner(), events, nullptr);
+        window->Show();
+        Settle(services);
+    }
+
+    HWND Handle(std::string_view name, int index = -1) {
+        return Real(window).ControlHandle({name, index});
+    }
+
+    Win32Services services;
+    RecordedEvents events;
+    std::unique_ptr<::Window> window;
+};
+
+TEST_F(LayoutTest, ClientAreaIsTheDescriptionsSizeBelowTheMenuBar) {
+    const HWND frame = Real(window).Handle();
+    ASSERT_NE(::GetMenu(frame), nullptr);
+    RECT client;
+    ::GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, 710);
+    EXPECT_EQ(client.bottom, 637);
+}
+
+struct Placed {
+    const char* name;
+    int index;
+    RECT pixels;
+};
+
+TEST_F(LayoutTest, ControlsStandAtTheirTwipsInPixelsInsideTheirContainer) {
+    const Placed cases[] = {
+        {"Label1", 0, {24, 232, 49, 257}},
+        {"Label1", 1, {48, 232, 73, 257}},  // one pixel over its left neighbour
+        {"Label1", 3, {24, 256, 49, 281}},  // the next row, directly below
+        {"Label1", 8, {72, 280, 97, 305}},
+        {"Picture1", -1, {16, 16, 257, 153}},
+        {"lblVersion", -1, {104, 96, 193, 121}},  // inside the picture box's client area
+        {"imgLogo", -1, {320, 16, 441, 175}},
+    };
+    for (const Placed& c : cases) {
+        const RECT place = PlaceInParent(Handle(c.name, c.index));
+        EXPECT_EQ(place.left, c.pixels.left) << c.name << " " << c.index;
+        EXPECT_EQ(place.top, c.pixels.top) << c.name << " " << c.index;
+        EXPECT_EQ(place.right, c.pixels.right) << c.name << " " << c.index;
+        EXPECT_EQ(place.bottom, c.pixels.bottom) << c.name << " " << c.index;
+    }
+    EXPECT_EQ(::GetParent(Handle("lblVersion")), Handle("Picture1"));
+    EXPECT_EQ(::GetParent(Handle("Label1", 0)), Real(window).Handle());
+}
+
+TEST_F(LayoutTest, AnImageTakesItsPicturesNaturalSizeUnlessStretched) {
+    const RECT strip = PlaceInParent(Handle("Image1"));
+    EXPECT_EQ(strip.right - strip.left, 637);
+    EXPECT_EQ(strip.bottom - strip.top, 103);
+    EXPECT_EQ(strip.top, 496);
+}
+
+TEST_F(LayoutTest, PicturesAreDrawnFromTheirTopLeftCorner) {
+    // The title picture's corner is its blue ground, the strip's a pale sky, over the picture
+    // box's grey and the window's grey.
+    EXPECT_TRUE(Shows(services, Handle("Picture1"), 0, 0, RGB(0, 0, 255)));
+    EXPECT_TRUE(Shows(services, Handle("Image1"), 0, 0, RGB(0x82, 0xb6, 0xe6)));
+    // Past the title picture's 239 pixels the box's client area (237 wide) has ended: the
+    // picture is clipped, not scaled, and its blue still reaches the last column.
+    RECT client;
+    ::GetClientRect(Handle("Picture1"), &client);
+    EXPECT_EQ(client.right, 237);
+    EXPECT_TRUE(Shows(services, Handle("Picture1"), client.right - 1, 1, RGB(0, 0, 255)));
+}
+
+TEST_F(LayoutTest, LinesAreDrawnFromEndToEndInTheirColourAndWidth) {
+    const HWND frame = Real(window).Handle();
+    // From 300,472 up to 300,232, both ends included.
+    for (const int y : {232, 350, 472}) EXPECT_TRUE(Shows(services, frame, 300, y, RGB(255, 0, 0)));
+    EXPECT_NE(ScreenPixel(frame, 300, 231), RGB(255, 0, 0));
+    EXPECT_NE(ScreenPixel(frame, 300, 473), RGB(255, 0, 0));
+    EXPECT_NE(ScreenPixel(frame, 301, 350), RGB(255, 0, 0));
+    // Two pixels wide.
+    ASSERT_TRUE(Shows(services, frame, 200, 164, RGB(0, 255, 0)));
+    int green = 0;
+    for (int y = 160; y <= 168; ++y) green += ScreenPixel(frame, 200, y) == RGB(0, 255, 0);
+    EXPECT_EQ(green, 2);
+
+    window->SetVisible({"Line2", -1}, false);
+    EXPECT_FALSE(window->IsVisible({"Line2", -1}));
+    EXPECT_TRUE(
+        PumpUntil(services, [&] { return ScreenPixel(frame, 300, 350) != RGB(255, 0, 0); }));
+}
+
+TEST_F(LayoutTest, TheWindowHasTheIconItNames) {
+    const HWND frame = Real(window).Handle();
+    EXPECT_NE(::SendMessageW(frame, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(::SendMessageW(frame, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+TEST_F(LayoutTest, TheWindowIsCentredOnTheWorkArea) {
+    RECT outer;
+    ::GetWindowRect(Real(window).Handle(), &outer);
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
+    EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
+}
+
+// Labels measured with fonts the system may lack grow away from their aligned edge.
+TEST(FitText, ALabelGrowsAwayFromItsAlignedEdgeToHoldItsText) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowSpec spec = Form("Fit", 6000, 3000);
+    const std::string wide = "Para Windows 95/98/NT/2000/XP y mucho más";
+    ControlSpec right = Control("lblPlatform", ControlKind::label, 3000, 300, 600, 285, wide);
+    right.alignment = TextAlignment::right;
+    right.fitText = true;
+    ControlSpec left = Control("lblLeft", ControlKind::label, 300, 900, 600, 285, wide);
+    left.fitText = true;
+    ControlSpec fits = Control("lblFits", ControlKind::label, 300, 1500, 3000, 285, "Sí");
+    fits.fitText = true;
+    spec.controls = {right, left, fits};
+    auto window = services.CreateWindow(spec, events, nullptr);
+
+    const RECT grownLeft = PlaceInParent(Real(window).ControlHandle({"lblPlatform", -1}));
+    EXPECT_EQ(grownLeft.right, 240);  // the right edge stays
+    EXPECT_LT(grownLeft.left, 200);
+    const RECT grownRight = PlaceInParent(Real(window).ControlHandle({"lblLeft", -1}));
+    EXPECT_EQ(grownRight.left, 20);  // the left edge stays
+    EXPECT_GT(grownRight.right, 60);
+    const RECT kept = PlaceInParent(Real(window).ControlHandle({"lblFits", -1}));
+    EXPECT_EQ(kept.right - kept.left, 200);  // a text that fits changes nothing
+
+    // A caption set later is fitted from the place laid out, not from the grown one.
+    window->SetCaption({"lblPlatform", -1}, "Sí");
+    const RECT back = PlaceInParent(Real(window).ControlHandle({"lblPlatform", -1}));
+    EXPECT_EQ(back.left, 200);
+    EXPECT_EQ(back.right, 240);
+}
+
+struct FrameCase {
+    const char* what;
+    WindowFrame frame;
+    bool minMax;
+    LONG_PTR styleOn;
+    LONG_PTR styleOff;
+    LONG_PTR extendedOn;
+};
+
+class FrameTest : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameTest, HasTheFramesStyleAndCannotBeResized) {
+    const FrameCase& c = GetParam();
+    Win32Services services;
+    RecordedEvents events;
+    WindowSpec spec = Form("Framed", 3000, 2000);
+    spec.frame = c.frame;
+    spec.minButton = c.minMax;
+    spec.maxButton = c.minMax;
+    auto window = services.CreateWindow(spec, events, nullptr);
+    const HWND frame = Real(window).Handle();
+    const LONG_PTR style = ::GetWindowLongPtrW(frame, GWL_STYLE);
+    const LONG_PTR extended = ::GetWindowLongPtrW(frame, GWL_EXSTYLE);
+    EXPECT_EQ(style & c.styleOn, c.styleOn) << c.what;
+    EXPECT_EQ(style & c.styleOff, 0) << c.what;
+    EXPECT_EQ(extended & c.extendedOn, c.extendedOn) << c.what;
+    EXPECT_EQ(style & WS_THICKFRAME, 0) << c.what;
+    RECT client;
+    ::GetClientRect(frame, &client);
+    EXPECT_EQ(client.right, 200) << c.what;
+    EXPECT_EQ(client.bottom, 133) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFrame, FrameTest,
+    testing::Values(FrameCase{"fixed single with both buttons", WindowFrame::fixedSingle, true,
+                              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_POPUP,
+                              0},
+                    FrameCase{"fixed single without", WindowFrame::fixedSingle, false,
+                              WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0},
+                    FrameCase{"fixed dialog", WindowFrame::fixedDialog, false,
+                              WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                              WS_EX_DLGMODALFRAME},
+                    FrameCase{"no title", WindowFrame::noTitle, true, WS_POPUP | WS_DLGFRAME,
+                              WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0}));
+
+TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowSpec spec = Form("frmAbout", 5730, 3555);
+    spec.frame = WindowFrame::fixedDialog;
+    spec.placement = WindowPlacement::fixedOnScreen;
+    spec.left = 2340;
+    spec.top = 1935;
+    auto window = services.CreateWindow(spec, events, nullptr);
+    POINT corner{0, 0};
+    ::ClientToScreen(Real(window).Handle(), &corner);
+    EXPECT_EQ(corner.x, 156);
+    EXPECT_EQ(corner.y, 129);
+}
+
+TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowSpec main = Form("Main", 3000, 2000);
+    auto mainWindow = services.CreateWindow(main, events, nullptr);
+    const HWND mainHandle = Real(mainWindow).Handle();
+    EXPECT_EQ(::GetWindow(mainHandle, GW_OWNER), nullptr);
+
+    // Owned: it belongs to its owner and has no button of its own.
+    WindowSpec about = Form("About", 3000, 2000);
+    about.taskBar = false;
+    auto owned = services.CreateWindow(about, events, mainWindow.get());
+    EXPECT_EQ(::GetWindow(Real(owned).Handle(), GW_OWNER), mainHandle);
+    EXPECT_EQ(::GetWindowLongPtrW(Real(owned).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+    // Unowned and without a button, as the splash: a hidden owner keeps it off the bar.
+    WindowSpec splash = Form("Splash", 3000, 2000);
+    splash.taskBar = false;
+    splash.frame = WindowFrame::noTitle;
+    auto lonely = services.CreateWindow(splash, events, nullptr);
+    const HWND hiddenOwner = ::GetWindow(Real(lonely).Handle(), GW_OWNER);
+    ASSERT_NE(hiddenOwner, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(hiddenOwner));
+    EXPECT_EQ(::GetWindowLongPtrW(Real(lonely).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+    // Owned but with a button of its own.
+    WindowSpec fame = Form("Fame", 3000, 2000);
+    auto ownedWithButton = services.CreateWindow(fame, events, mainWindow.get());
+    EXPECT_NE(::GetWindowLongPtrW(Real(ownedWithButton).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW,
+              0);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Pins how a description's controls look on the real Win32 controls: captions in UTF-8 with
+// their accents both ways, the colours the window answers the controls' colour messages with
+// (RGB and the user's system colours, changed at run time too) and what they are painted
+// in, and fonts by face name and size, with the system's substitute for a missing face.
+
+#include <gtest/gtest.h>
+
+#include "win32harness.h"
+
+namespace {
+
+using namespace win32test;
+
+constexpr Colour kBlue = Colour::Of(0, 0, 255);
+
+WindowSpec LookWindow() {
+    WindowSpec window = Form("Look", 6000, 4000);
+    window.back = kBlue;
+    window.font = {"MS Sans Serif", 8.25, false, false};
+
+    ControlSpec status = Control("lblEstado", ControlKind::label, 120, 120, 4815, 375, "Mi turno");
+    status.back = kBlue;
+    status.text = Colour::Of(255, 192, 128);
+    status.font = {"Comic Sans MS", 9, false, false};
+    ControlSpec title = Control("Label4", ControlKind::label, 120, 600, 2775, 615, "Mis barcos");
+    title.back = kBlue;
+    title.text = Colour::Of(255, 255, 128);
+    title.font = {"Technical", 27.75, false, true};
+    ControlSpec web = Control("Label6", ControlKind::label, 0, 1500, 6000, 255, "Salón de la fama");
+    web.back = Colour::System(SystemColour::btnFace);
+    web.text = Colour::Of(192, 0, 0);
+    web.font = {"Tahoma", 9.75, false, false};
+    web.alignment = TextAlignment::centre;
+    ControlSpec cell = Control("Label1", ControlKind::label, 120, 2000, 375, 375, "", 0);
+    cell.border = true;
+    ControlSpec check = Control("Check2", ControlKind::checkBox, 120, 2500, 2175, 375,
+                                "Ver tamaño de los barcos tocados");
+    check.back = kBlue;
+    check.text = Colour::System(SystemColour::highlightText);
+    ControlSpec text = Control("Text1", ControlKind::textBox, 3000, 2500, 1335, 375);
+    ControlSpec list = Control("List1", ControlKind::listBox, 3000, 3000, 1935, 900);
+    ControlSpec panel = Control("Picture1", ControlKind::pictureBox, 4500, 2000, 1200, 600);
+    ControlSpec inside = Control("lblVersion", ControlKind::label, 60, 60, 900, 300, "Versión 1.8");
+    inside.container = "Picture1";
+    inside.back = kBlue;
+    inside.text = Colour::System(SystemColour::highlightText);
+    window.controls = {status, title, web, cell, check, text, list, panel, inside};
+    return window;
+}
+
+class LookTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = services.CreateWindow(LookWindow(), events, nullptr);
+        window->Show();
+        Settle(services);
+    }
+
+    HWND Handle(std::string_view name, int index = -1) {
+        return Real(window).ControlHandle({name, index});
+    }
+
+    struct Answer {
+        COLORREF text;
+        COLORREF back;
+        COLORREF brush;
+    };
+
+    // What the control's parent answers when the control asks for its colours.
+    Answer ColoursOf(std::string_view name, UINT message, int index = -1) {
+        const HWND control = Handle(name, index);
+        const HDC dc = ::CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(
+            ::SendMessageW(::GetParent(control), message, reinterpret_cast<WPARAM>(dc),
+                           reinterpret_cast<LPARAM>(control)));
+        LOGBRUSH described{};
+        if (brush) ::GetObjectW(brush, sizeof(described), &described);
+        const Answer answer{::GetTextColor(dc), ::GetBkColor(dc), described.lbColor};
+        ::DeleteDC(dc);
+        return answer;
+    }
+
+    LOGFONTW FontOf(std::string_view name, int index) {
+        const auto font =
+            reinterpret_cast<HFONT>(::SendMessageW(Handle(name, index), WM_GETFONT, 0, 0));
+        LOGFONTW described{};
+        ::GetObjectW(font, sizeof(described), &described);
+        return described;
+    }
+
+    std::string FaceDrawnFor(std::string_view name) {
+        const HDC dc = ::GetDC(Handle(name));
+        const HGDIOBJ previous = ::SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(Handle(name), WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        ::GetTextFaceW(dc, LF_FACESIZE, face);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(Handle(name), dc);
+        return Utf8(face);
+    }
+
+    Win32Services services;
+    RecordedEvents events;
+    std::unique_ptr<::Window> window;
+};
+
+TEST_F(LookTest, CaptionsGoBothWaysInUtf8) {
+    EXPECT_EQ(Text(Handle("Label6")), "Salón de la fama");
+    EXPECT_EQ(Text(Handle("Check2")), "Ver tamaño de los barcos tocados");
+    window->SetCaption({"lblEstado", -1}, "¡Tocado! Ñandú");
+    EXPECT_EQ(Text(Handle("lblEstado")), "¡Tocado! Ñandú");
+    EXPECT_EQ(window->Caption({"lblEstado", -1}), "¡Tocado! Ñandú");
+    window->SetTitle("Ondamar 1.8");
+    EXPECT_EQ(Text(Real(window).Handle()), "Ondamar 1.8");
+    EXPECT_EQ(window->Title(), "Ondamar 1.8");
+    // What the user typed is the text box's caption.
+    ::SetWindowTextW(Handle("Text1"), L"my deck");
+    EXPECT_EQ(window->Caption({"Text1", -1}), "my deck");
+}
+
+struct ColourCase {
+    const char* control;
+    int index;
+    UINT message;
+    COLORREF text;
+    COLORREF back;
+};
+
+TEST_F(LookTest, TheWindowAnswersEachControlsColourMessageWithItsColours) {
+    const COLORREF highlightText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+    const ColourCase cases[] = {
+        {"lblEstado", -1, WM_CTLCOLORSTATIC, RGB(255, 192, 128), RGB(0, 0, 255)},
+        {"Label6", -1, WM_CTLCOLORSTATIC, RGB(192, 0, 0), ::GetSysColor(COLOR_BTNFACE)},
+        // Without colours of its own, a label has the button face and text.
+        {"Label1", 0, WM_CTLCOLORSTATIC, ::GetSysColor(COLOR_BTNTEXT),
+         ::GetSysColor(COLOR_BTNFACE)},
+        {"Check2", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
+        {"Text1", -1, WM_CTLCOLOREDIT, ::GetSysColor(COLOR_WINDOWTEXT),
+         ::GetSysColor(COLOR_WINDOW)},
+        {"List1", -1, WM_CTLCOLORLISTBOX, ::GetSysColor(COLOR_WINDOWTEXT),
+         ::GetSysColor(COLOR_WINDOW)},
+        // Inside a picture box, which hands the question to the window.
+        {"lblVersion", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
+    };
+    for (const ColourCase& c : cases) {
+        const Answer answer = ColoursOf(c.control, c.message, c.index);
+        EXPECT_EQ(answer.text, c.text) << c.control;
+        EXPECT_EQ(answer.back, c.back) << c.control;
+        EXPECT_EQ(answer.brush, c.back) << c.control;
+    }
+}
+
+TEST_F(LookTest, ABackColourSetAtRunTimeIsAnsweredAndPainted) {
+    window->SetBackColour({"Label1", 0}, Colour::Of(255, 0, 0));
+    EXPECT_EQ(ColoursOf("Label1", WM_CTLCOLORSTATIC, 0).back, RGB(255, 0, 0));
+    window->SetBackColour({"Label1", 0}, Colour::System(SystemColour::window));
+    EXPECT_EQ(ColoursOf("Label1", WM_CTLCOLORSTATIC, 0).brush, ::GetSysColor(COLOR_WINDOW));
+    window->SetBackColour({"Label1", 0}, Colour::Of(255, 0, 0));
+    // Inside its sunken border, the cell is red on the screen.
+    EXPECT_TRUE(Shows(services, Handle("Label1", 0), 10, 10, RGB(255, 0, 0)));
+}
+
+TEST_F(LookTest, TheWindowAndItsLabelsArePaintedInTheirColours) {
+    EXPECT_TRUE(Shows(services, Real(window).Handle(), 2, 60, RGB(0, 0, 255)));
+    // Label6's ground, past its centred text.
+    EXPECT_TRUE(Shows(services, Handle("Label6"), 1, 1, ::GetSysColor(COLOR_BTNFACE)));
+    EXPECT_TRUE(Shows(services, Handle("lblVersion"), 58, 18, RGB(0, 0, 255)));
+}
+
+struct FontCase {
+    const char* control;
+    int index;
+    const wchar_t* face;
+    LONG height;
+    bool italic;
+};
+
+TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
+    const FontCase cases[] = {
+        {"lblEstado", -1, L"Comic Sans MS", -12, false},
+        {"Label4", -1, L"Technical", -37, true},
+        {"Label6", -1, L"Tahoma", -13, false},
+        {"Check2", -1, L"MS Sans Serif", -11, false},  // the window's default font
+        {"Label1", 0, L"MS Sans Serif", -11, false},
+    };
+    for (const FontCase& c : cases) {
+        const LOGFONTW font = FontOf(c.control, c.index);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face) << c.control;
+        EXPECT_EQ(font.lfHeight, c.height) << c.control;
+        EXPECT_EQ(font.lfItalic != 0, c.italic) << c.control;
+        EXPECT_EQ(font.lfWeight, FW_NORMAL) << c.control;
+        EXPECT_EQ(font.lfCharSet, ANSI_CHARSET) << c.control;
+    }
+    // Two controls with the same font share one.
+    EXPECT_EQ(::SendMessageW(Handle("Check2"), WM_GETFONT, 0, 0),
+              ::SendMessageW(Handle("Label1", 0), WM_GETFONT, 0, 0));
+}
+
+TEST_F(LookTest, AMissingFaceIsDrawnInTheSystemsSubstitute) {
+    const std::string substitute = FaceDrawnFor("Label4");
+    EXPECT_FALSE(substitute.empty());
+    EXPECT_NE(substitute, "Technical");
+}
+
+TEST(Fonts, AFaceTheSystemHasIsDrawnInItself) {
+    // Whatever the system draws its own controls in is a face it has.
+    LOGFONTW gui{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(gui), &gui);
+    const HDC screen = ::GetDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(screen, ::GetStockObject(DEFAULT_GUI_FONT));
+    wchar_t installed[LF_FACESIZE] = {};
+    ::GetTextFaceW(screen, LF_FACESIZE, installed);
+    ::SelectObject(screen, previous);
+    ::ReleaseDC(nullptr, screen);
+    ASSERT_NE(installed[0], L'\0');
+
+    Win32Services services;
+    RecordedEvents events;
+    WindowSpec spec = Form("Faces", 3000, 1000);
+    ControlSpec label = Control("Label6", ControlKind::label, 0, 0, 3000, 300, "Ondamar");
+    label.font = {Utf8(installed), 9.75, false, false};
+    spec.controls = {label};
+    auto window = services.CreateWindow(spec, events, nullptr);
+    const HWND control = Real(window).ControlHandle({"Label6", -1});
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ before =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t drawn[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, drawn);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    EXPECT_EQ(std::wstring(drawn), std::wstring(installed));
+}
+
+}  // namespace
