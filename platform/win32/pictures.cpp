@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "iconids.h"
 #include "utf16.h"
 
 using Microsoft::WRL::ComPtr;
@@ -20,6 +21,13 @@ bool IsIconName(std::string_view name) {
     return std::equal(tail.begin(), tail.end(), kSuffix.begin(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
     });
+}
+
+int IconId(std::string_view name) {
+    if (name == "ondamar.ico") return ONDAMAR_ICON_PROGRAM;
+    if (name == "fame.ico") return ONDAMAR_ICON_FAME;
+    if (name == "about.ico") return ONDAMAR_ICON_ABOUT;
+    return 0;
 }
 
 // The bytes of a resource built into the program, or empty.
@@ -134,8 +142,9 @@ void Picture::Draw(HDC dc, int left, int top) const {
 }
 
 UniqueIcon LoadIconResource(std::string_view name, int size) {
-    if (name.empty()) return nullptr;
-    const std::wstring wide = Wide(name);
-    return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), wide.c_str(),
-                                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    const int id = IconId(name);
+    if (id == 0) return nullptr;
+    return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
+                                                      MAKEINTRESOURCEW(id), IMAGE_ICON, size, size,
+                                                      LR_DEFAULTCOLOR)));
 }
