@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "version.h"
 #include "accessiblenames.h"
 #include "module1.h"
 #include "qttestmain.h"
@@ -105,7 +106,9 @@ private slots:
         row("lblPlatform", QStringLiteral("Para Windows 95/98/NT/2000/XP"),
             TwipsRect(3165, 2340, 3690, 285), 12, true, true);
         // Load writes the version, with its revision.
-        row("lblVersion", QStringLiteral("Version 1.8.21"), TwipsRect(5910, 2700, 945, 285), 12,
+        row("lblVersion",
+            QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision),
+            TwipsRect(5910, 2700, 945, 285), 12,
             true, true);
         row("lblCopyright", QStringLiteral("Copyright © 2026"), TwipsRect(4560, 3060, 2415, 255),
             8.25, false, false);
