@@ -541,6 +541,8 @@ void QtWindow::SetBackColour(ControlRef control, const Colour& colour) {
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), ToQColor(colour));
     widget->setPalette(palette);
+    // A control drawn over its container's colour until now paints its own from here on.
+    if (widget->backgroundRole() == QPalette::Window) widget->setAutoFillBackground(true);
 }
 
 void QtWindow::SetEnabled(ControlRef control, bool on) { Control(control)->setEnabled(on); }
@@ -590,14 +592,17 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     QWidget* widget = Control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        SetLookDescription(label, Text(text));
-        return;
-    }
     const auto own = std::find_if(spec_.controls.begin(), spec_.controls.end(),
                                   [&](const ControlSpec& c) {
                                       return c.name == control.name && c.index == control.index;
                                   });
+    // Only a label whose caption is read as a value has readers' words for its look; any
+    // other control takes the text as its own description.
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && own != spec_.controls.end() && own->captionIsValue) {
+        SetLookDescription(label, Text(text));
+        return;
+    }
     widget->setAccessibleDescription(text.empty() && own != spec_.controls.end()
                                          ? Text(own->accessibleDescription)
                                          : Text(text));
