@@ -1,0 +1,783 @@
+// Pins the controls the Qt services build from a window's description: each kind as its widget
+// at its place in pixels (twips / 15) and in its container, its colours, fonts, alignment,
+// border, wrapping and fitting, pictures and lines, its state, focus order and accessible
+// texts at start; and what the window's code and the player then do with them: clicks, option
+// and check box values, captions, back colours and list contents.
+
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "openedwindow.h"
+#include "qtfonts.h"
+#include "systemcolours.h"
+#include "testenvironment.h"
+#include "twips.h"
+
+Q_DECLARE_METATYPE(ControlKind)
+Q_DECLARE_METATYPE(TextAlignment)
+Q_DECLARE_METATYPE(Colour)
+
+namespace {
+
+constexpr Colour kBlue = Colour::Of(0, 0, 255);
+constexpr Colour kYellow = Colour::Of(255, 255, 0);
+constexpr Colour kRed = Colour::Of(255, 0, 0);
+
+// The text a player reads on the widget itself, whatever the kind.
+QString ShownText(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+    return QStringLiteral("<no text>");
+}
+
+bool IsChecked(QWidget* widget) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    return button && button->isChecked();
+}
+
+QString AccessibleText(QWidget* widget, QAccessible::Text which) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(which) : QStringLiteral("<no interface>");
+}
+
+QString CaptionAsText(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+}
+
+}  // namespace
+
+class QtControlsTest : public QObject {
+    Q_OBJECT
+
+    QtServices services_;
+
+private slots:
+    void eachKindIsItsWidgetAtItsPlace_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("notClassName");
+        QTest::newRow("label") << ControlKind::label << "ClickLabel" << QString();
+        QTest::newRow("check box") << ControlKind::checkBox << "QCheckBox" << QString();
+        QTest::newRow("option button") << ControlKind::optionButton << "QRadioButton" << QString();
+        QTest::newRow("command button") << ControlKind::commandButton << "QPushButton" << QString();
+        QTest::newRow("text box") << ControlKind::textBox << "QLineEdit" << QString();
+        QTest::newRow("list box") << ControlKind::listBox << "QListView" << QString();
+        QTest::newRow("frame") << ControlKind::frame << "QGroupBox" << QString();
+        QTest::newRow("picture box") << ControlKind::pictureBox << "QFrame"
+                                     << "QLabel";
+        // An image takes no click: it is no clickable label.
+        QTest::newRow("image") << ControlKind::image << "QLabel"
+                               << "ClickLabel";
+    }
+    void eachKindIsItsWidgetAtItsPlace() {
+        QFETCH(ControlKind, kind);
+        QFETCH(QString, className);
+        QFETCH(QString, notClassName);
+        OpenedWindow opened(services_,
+                            TestWindowSpec({Control("ctlPrueba", kind, 1500, 750, 3000, 1200)}));
+
+        QWidget* widget = opened.Get("ctlPrueba");
+        QVERIFY2(widget->inherits(qPrintable(className)), widget->metaObject()->className());
+        if (!notClassName.isEmpty()) QVERIFY(!widget->inherits(qPrintable(notClassName)));
+        QCOMPARE(widget->parentWidget(), opened.Real().Client());
+        QCOMPARE(widget->geometry(), QRect(100, 50, 200, 80));
+        QCOMPARE(opened.Real().Client()->size(), QSize(400, 300));
+    }
+
+    void aControlArrayMemberIsFoundByItsIndex() {
+        ControlSpec first = Control("Label1", ControlKind::label, 0, 0, 375, 375);
+        first.index = 0;
+        ControlSpec second = Control("Label1", ControlKind::label, 375, 0, 375, 375);
+        second.index = 1;
+        second.caption = "B";
+        OpenedWindow opened(services_, TestWindowSpec({first, second}));
+
+        QCOMPARE(opened.Get("Label1", 1)->geometry(), QRect(25, 0, 25, 25));
+        QCOMPARE(opened.window->Caption({"Label1", 1}), std::string("B"));
+        QCOMPARE(opened.window->Caption({"Label1", 0}), std::string());
+    }
+
+    void aContainersControlsStandInsideIt_data() {
+        QTest::addColumn<ControlKind>("container");
+        QTest::newRow("frame") << ControlKind::frame;
+        QTest::newRow("picture box, inside its border") << ControlKind::pictureBox;
+    }
+    void aContainersControlsStandInsideIt() {
+        QFETCH(ControlKind, container);
+        ControlSpec inner = Control("lblDentro", ControlKind::label, 150, 300, 600, 300);
+        inner.container = "ctlCaja";
+        OpenedWindow opened(
+            services_,
+            TestWindowSpec({Control("ctlCaja", container, 1500, 750, 3000, 1500), inner}));
+
+        QWidget* box = opened.Get("ctlCaja");
+        QWidget* child = opened.Get("lblDentro");
+        QVERIFY(box->isAncestorOf(child));
+        QPoint corner(0, 0);
+        if (container == ControlKind::pictureBox) {
+            corner = static_cast<QFrame*>(box)->contentsRect().topLeft();
+            QVERIFY(corner.x() > 0 && corner.y() > 0);
+        }
+        QCOMPARE(child->mapTo(box, QPoint(0, 0)), corner + QPoint(10, 20));
+        QCOMPARE(child->size(), QSize(40, 20));
+    }
+
+    void coloursTakeEachKindsRoles_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<Colour>("back");
+        QTest::addColumn<Colour>("text");
+        QTest::addColumn<int>("backRole");
+        QTest::addColumn<int>("textRole");
+        QTest::newRow("label") << ControlKind::label << kBlue << kYellow << int(QPalette::Window)
+                               << int(QPalette::WindowText);
+        QTest::newRow("check box") << ControlKind::checkBox << kBlue << kYellow
+                                   << int(QPalette::Window) << int(QPalette::WindowText);
+        QTest::newRow("option button")
+            << ControlKind::optionButton << kBlue << Colour::System(SystemColour::highlightText)
+            << int(QPalette::Window) << int(QPalette::WindowText);
+        QTest::newRow("command button in system colours")
+            << ControlKind::commandButton << Colour::System(SystemColour::btnFace)
+            << Colour::System(SystemColour::btnText) << int(QPalette::Button)
+            << int(QPalette::ButtonText);
+        QTest::newRow("text box in system colours")
+            << ControlKind::textBox << Colour::System(SystemColour::window)
+            << Colour::System(SystemColour::windowText) << int(QPalette::Base)
+            << int(QPalette::Text);
+        QTest::newRow("frame") << ControlKind::frame << kRed << kYellow << int(QPalette::Window)
+                               << int(QPalette::WindowText);
+    }
+    void coloursTakeEachKindsRoles() {
+        QFETCH(ControlKind, kind);
+        QFETCH(Colour, back);
+        QFETCH(Colour, text);
+        QFETCH(int, backRole);
+        QFETCH(int, textRole);
+        ControlSpec spec = Control("ctlPrueba", kind);
+        spec.caption = "Barco 1";
+        spec.back = back;
+        spec.text = text;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+
+        const QPalette palette = opened.Get("ctlPrueba")->palette();
+        const auto backColour = palette.color(QPalette::Active, QPalette::ColorRole(backRole));
+        QCOMPARE(backColour, ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::ColorRole(backRole)), ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::ColorRole(textRole)), ToQColor(text));
+        QCOMPARE(palette.color(QPalette::Inactive, QPalette::ColorRole(textRole)), ToQColor(text));
+        // A disabled control greys its text as the style does.
+        QVERIFY(palette.color(QPalette::Disabled, QPalette::ColorRole(textRole)) != ToQColor(text));
+    }
+
+    void aBackColourIsPaintedAndShowsThroughUncolouredLabels() {
+        ControlSpec coloured = Control("lblColor", ControlKind::label, 0, 0, 1500, 750);
+        coloured.back = kRed;
+        ControlSpec plain = Control("lblSinColor", ControlKind::label, 3000, 0, 1500, 750);
+        WindowSpec spec = TestWindowSpec({coloured, plain});
+        spec.back = kBlue;
+        OpenedWindow opened(services_, spec);
+
+        QCOMPARE(PixelOnScreen(opened, QPoint(5, 5)), QColor(255, 0, 0));
+        QCOMPARE(PixelOnScreen(opened, QPoint(205, 5)), QColor(0, 0, 255));
+        QCOMPARE(PixelOnScreen(opened, QPoint(150, 200)), QColor(0, 0, 255));
+    }
+
+    void namedFonts_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("an installed family") << "DejaVu Serif" << 12.0 << true << false << false;
+        QTest::newRow("an installed family, italic")
+            << "DejaVu Sans" << 8.25 << false << true << false;
+        QTest::newRow("a missing family is drawn condensed")
+            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << true;
+        QTest::newRow("Arial has a metric twin") << "Arial" << 27.75 << true << false << false;
+        QTest::newRow("whatever its case") << "ARIAL" << 12.0 << false << false << false;
+    }
+    void namedFonts() {
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, condensed);
+        ControlSpec spec = Control("lblPrueba", ControlKind::label);
+        spec.font = {face.toStdString(), points, bold, italic};
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+
+        const QFont font = opened.Get("lblPrueba")->font();
+        QCOMPARE(font.family(), face);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.italic(), italic);
+        QCOMPARE(font.stretch() != QFont::AnyStretch && font.stretch() < QFont::Unstretched,
+                 condensed);
+    }
+
+    void anUnnamedFontIsTheWindows_data() {
+        QTest::addColumn<QString>("windowFace");
+        QTest::newRow("the window's named font") << "DejaVu Serif";
+        QTest::newRow("the system's font") << "";
+    }
+    void anUnnamedFontIsTheWindows() {
+        QFETCH(QString, windowFace);
+        WindowSpec spec = TestWindowSpec({Control("lblPrueba", ControlKind::label),
+                                          Control("cmdPrueba", ControlKind::commandButton)});
+        spec.font = {windowFace.toStdString(), 11, false, true};
+        OpenedWindow opened(services_, spec);
+
+        const QFont expected = windowFace.isEmpty() ? QApplication::font() : QFont(windowFace, 11);
+        for (const char* name : {"lblPrueba", "cmdPrueba"}) {
+            const QFont font = opened.Get(name)->font();
+            QCOMPARE(font.family(), expected.family());
+            QCOMPARE(font.pointSizeF(), expected.pointSizeF());
+            QCOMPARE(font.italic(), !windowFace.isEmpty());
+        }
+    }
+
+    void aLabelsAlignmentBorderAndWrapping_data() {
+        QTest::addColumn<TextAlignment>("alignment");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<int>("horizontal");
+        QTest::newRow("the defaults")
+            << TextAlignment::left << false << false << int(Qt::AlignLeft);
+        QTest::newRow("right-aligned")
+            << TextAlignment::right << false << false << int(Qt::AlignRight);
+        QTest::newRow("centred") << TextAlignment::centre << false << false
+                                 << int(Qt::AlignHCenter);
+        QTest::newRow("with a border")
+            << TextAlignment::left << true << false << int(Qt::AlignLeft);
+        QTest::newRow("wrapping") << TextAlignment::centre << false << true
+                                  << int(Qt::AlignHCenter);
+    }
+    void aLabelsAlignmentBorderAndWrapping() {
+        QFETCH(TextAlignment, alignment);
+        QFETCH(bool, border);
+        QFETCH(bool, wordWrap);
+        QFETCH(int, horizontal);
+        ControlSpec spec = Control("lblPrueba", ControlKind::label);
+        spec.alignment = alignment;
+        spec.border = border;
+        spec.wordWrap = wordWrap;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+
+        auto* label = opened.As<QLabel>("lblPrueba");
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+        // Text starts at the top, as the designs' labels draw it.
+        QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), int(Qt::AlignTop));
+        QCOMPARE(label->frameShape(), border ? QFrame::WinPanel : QFrame::NoFrame);
+        if (border) QCOMPARE(label->frameShadow(), QFrame::Sunken);
+        QCOMPARE(label->wordWrap(), wordWrap);
+    }
+
+    void aLabelFitsItsText_data() {
+        QTest::addColumn<TextAlignment>("alignment");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("fitText");
+        QTest::addColumn<bool>("captionLater");
+        QTest::addColumn<QString>("grows");  // "", "right", "left"
+        QTest::newRow("left-aligned grows rightwards")
+            << TextAlignment::left << 600 << 450 << true << false << "right";
+        QTest::newRow("right-aligned grows leftwards")
+            << TextAlignment::right << 600 << 450 << true << false << "left";
+        QTest::newRow("wide enough, stays")
+            << TextAlignment::right << 5900 << 450 << true << false << "";
+        QTest::newRow("too low, grows down")
+            << TextAlignment::left << 5900 << 45 << true << false << "";
+        QTest::newRow("not fitting, cut")
+            << TextAlignment::left << 600 << 45 << false << false << "";
+        QTest::newRow("fitted again for a new caption")
+            << TextAlignment::right << 600 << 450 << true << true << "left";
+        QTest::newRow("not fitting a new caption")
+            << TextAlignment::left << 600 << 45 << false << true << "";
+    }
+    void aLabelFitsItsText() {
+        QFETCH(TextAlignment, alignment);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, fitText);
+        QFETCH(bool, captionLater);
+        QFETCH(QString, grows);
+        const std::string caption = "Para Windows 95/98/NT/2000/XP";
+        ControlSpec spec =
+            Control("lblPlatform", ControlKind::label, 6000 - width, 750, width, height);
+        spec.caption = captionLater ? "V" : caption;
+        spec.font = {"DejaVu Sans", 12, true, false};
+        spec.alignment = alignment;
+        spec.fitText = fitText;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        if (captionLater) opened.window->SetCaption({"lblPlatform"}, caption);
+
+        auto* label = opened.As<QLabel>("lblPlatform");
+        const QRect designed = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        const QRect place = label->geometry();
+        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        QVERIFY(text.width() > 0);
+        QCOMPARE(place.top(), designed.top());
+        if (!fitText) {
+            QCOMPARE(place, designed);
+            return;
+        }
+        QVERIFY2(place.width() >= text.width() && place.height() >= text.height(),
+                 qPrintable(QStringLiteral("%1×%2 for text of %3×%4")
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(text.width())
+                                .arg(text.height())));
+        QCOMPARE(place.width() > designed.width(), !grows.isEmpty());
+        if (grows == QStringLiteral("left")) {
+            QCOMPARE(place.right(), designed.right());
+        } else {
+            QCOMPARE(place.left(), designed.left());
+        }
+        if (designed.height() >= text.height()) QCOMPARE(place.height(), designed.height());
+    }
+
+    void pictures_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("an image at its natural size") << ControlKind::image << false;
+        QTest::newRow("an image stretched to the control") << ControlKind::image << true;
+        QTest::newRow("a picture box, unscaled and clipped") << ControlKind::pictureBox << false;
+    }
+    void pictures() {
+        QFETCH(ControlKind, kind);
+        QFETCH(bool, stretch);
+        ControlSpec spec = Control("imgLogo", kind, 360, 795, 1500, 750);
+        spec.picture = "logo.png";
+        spec.stretch = stretch;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        const QSize natural = QPixmap(QStringLiteral(":/logo.png")).size();
+        QVERIFY(natural.isValid());
+        const QRect designed = TwipsRect(360, 795, 1500, 750);
+        QVERIFY(natural.width() > designed.width() && natural.height() > designed.height());
+
+        QWidget* widget = opened.Get("imgLogo");
+        QCOMPARE(widget->pos(), designed.topLeft());
+        if (kind == ControlKind::image) {
+            auto* image = qobject_cast<QLabel*>(widget);
+            QCOMPARE(image->pixmap().size(), natural);
+            QCOMPARE(image->hasScaledContents(), stretch);
+            QCOMPARE(image->size(), stretch ? designed.size() : natural);
+            return;
+        }
+        auto* box = qobject_cast<QFrame*>(widget);
+        QCOMPARE(box->size(), designed.size());
+        auto* picture = box->findChild<QLabel*>();
+        QVERIFY(picture);
+        QCOMPARE(picture->pixmap().size(), natural);
+        QVERIFY(!picture->hasScaledContents());
+        QCOMPARE(picture->geometry(), box->contentsRect());
+        QCOMPARE(int(picture->alignment()), int(Qt::AlignLeft | Qt::AlignTop));
+    }
+
+    void aLineIsAStripOfItsTextColour_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<QRect>("strip");
+        QTest::newRow("horizontal") << 150 << 300 << 1500 << 0 << 1 << QRect(10, 20, 100, 1);
+        QTest::newRow("vertical") << 150 << 300 << 0 << 750 << 1 << QRect(10, 20, 1, 50);
+        QTest::newRow("thick") << 150 << 300 << 1500 << 0 << 3 << QRect(10, 20, 100, 3);
+        QTest::newRow("drawn backwards")
+            << 1650 << 1050 << -1500 << 0 << 1 << QRect(10, 70, 100, 1);
+    }
+    void aLineIsAStripOfItsTextColour() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, lineWidth);
+        QFETCH(QRect, strip);
+        ControlSpec spec = Control("Line1", ControlKind::line, left, top, width, height);
+        spec.lineWidth = lineWidth;
+        spec.text = kRed;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+
+        QWidget* line = opened.Get("Line1");
+        QCOMPARE(line->geometry(), strip);
+        QCOMPARE(PixelOnScreen(opened, strip.center()), QColor(255, 0, 0));
+    }
+
+    void stateAtStart_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a hidden label") << ControlKind::label << false << true << 0;
+        QTest::newRow("a disabled button") << ControlKind::commandButton << true << false << 0;
+        QTest::newRow("a checked check box") << ControlKind::checkBox << true << true << 1;
+        QTest::newRow("a disabled, cleared check box")
+            << ControlKind::checkBox << true << false << 0;
+        QTest::newRow("an option on") << ControlKind::optionButton << true << true << 1;
+        QTest::newRow("a hidden option off") << ControlKind::optionButton << false << true << 0;
+        QTest::newRow("a disabled text box") << ControlKind::textBox << true << false << 0;
+    }
+    void stateAtStart() {
+        QFETCH(ControlKind, kind);
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        QFETCH(int, value);
+        ControlSpec spec = Control("ctlPrueba", kind);
+        spec.visible = visible;
+        spec.enabled = enabled;
+        spec.value = value;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        Window& window = *opened.window;
+        QWidget* widget = opened.Get("ctlPrueba");
+
+        QCOMPARE(window.IsVisible({"ctlPrueba"}), visible);
+        QCOMPARE(window.IsEnabled({"ctlPrueba"}), enabled);
+        QCOMPARE(window.Value({"ctlPrueba"}), value);
+        QCOMPARE(widget->isEnabled(), enabled);
+        QCOMPARE(IsChecked(widget), value == 1);
+        QVERIFY(opened.ShowActive());
+        QCOMPARE(widget->isVisible(), visible);
+
+        window.SetVisible({"ctlPrueba"}, !visible);
+        window.SetEnabled({"ctlPrueba"}, !enabled);
+        QCOMPARE(window.IsVisible({"ctlPrueba"}), !visible);
+        QCOMPARE(window.IsEnabled({"ctlPrueba"}), !enabled);
+        QCOMPARE(widget->isVisible(), !visible);
+        QCOMPARE(widget->isEnabled(), !enabled);
+        QVERIFY(opened.events.log == QStringList{"Load"});
+    }
+
+    void tabOrderAndFirstFocus_data() {
+        QTest::addColumn<QString>("unusable");  // the first tab stop, hidden or disabled
+        QTest::addColumn<QStringList>("walk");  // the focus at start, then after each Tab
+        QTest::newRow("all usable") << "" << QStringList{"cmdB", "chkC", "cmdA", "txtE", "cmdB"};
+        QTest::newRow("the first disabled")
+            << "disabled" << QStringList{"chkC", "cmdA", "txtE", "chkC"};
+        QTest::newRow("the first hidden")
+            << "hidden" << QStringList{"chkC", "cmdA", "txtE", "chkC"};
+    }
+    void tabOrderAndFirstFocus() {
+        QFETCH(QString, unusable);
+        QFETCH(QStringList, walk);
+        // Made in another order than the tab order, so that the order shown is the tab order.
+        auto stop = [](const char* name, ControlKind kind, int tabIndex, int left) {
+            ControlSpec spec = Control(name, kind, left, 150, 900, 450);
+            spec.tabIndex = tabIndex;
+            return spec;
+        };
+        ControlSpec first = stop("cmdB", ControlKind::commandButton, 0, 1000);
+        first.enabled = unusable != QStringLiteral("disabled");
+        first.visible = unusable != QStringLiteral("hidden");
+        OpenedWindow opened(services_, TestWindowSpec({
+                                           stop("cmdA", ControlKind::commandButton, 2, 0),
+                                           first,
+                                           stop("chkC", ControlKind::checkBox, 1, 2000),
+                                           stop("lblD", ControlKind::label, -1, 3000),
+                                           stop("txtE", ControlKind::textBox, 3, 4000),
+                                           stop("cmdF", ControlKind::commandButton, -1, 5000),
+                                       }));
+        QVERIFY(opened.ShowActive());
+
+        QStringList walked{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                       : QStringLiteral("<none>")};
+        for (qsizetype i = 1; i < walk.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : QStringLiteral("<none>"));
+        }
+        QCOMPARE(walked, walk);
+        QCOMPARE(opened.Get("lblD")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(opened.Get("cmdF")->focusPolicy(), Qt::NoFocus);
+    }
+
+    void accessibleNames() {
+        ControlSpec cell = Control("Label2", ControlKind::label);
+        cell.index = 3;
+        cell.caption = " 3";
+        cell.accessibleName = "Tus barcos, fila 1, columna 4";
+        cell.captionIsValue = true;
+        ControlSpec named = Control("cmdReset", ControlKind::commandButton, 0, 0);
+        named.caption = "Reiniciar";
+        named.accessibleName = "Nueva partida";
+        ControlSpec unnamed = Control("cmdSalir", ControlKind::commandButton, 0, 2000);
+        unnamed.caption = "Salir";
+        WindowSpec spec = TestWindowSpec({cell, named, unnamed});
+        spec.accessibleName = "Ondamar, partida";
+        OpenedWindow opened(services_, spec);
+        QWidget* cellWidget = opened.Get("Label2", 3);
+
+        QCOMPARE(AccessibleText(opened.Widget(), QAccessible::Name),
+                 QStringLiteral("Ondamar, partida"));
+        QCOMPARE(AccessibleText(opened.Get("cmdReset"), QAccessible::Name),
+                 QStringLiteral("Nueva partida"));
+        // Without a name of its own a control is read by its caption.
+        QCOMPARE(AccessibleText(opened.Get("cmdSalir"), QAccessible::Name),
+                 QStringLiteral("Salir"));
+        // A caption that holds a value is read as its text; the name keeps the cell's place.
+        QCOMPARE(AccessibleText(cellWidget, QAccessible::Name),
+                 QStringLiteral("Tus barcos, fila 1, columna 4"));
+        QCOMPARE(CaptionAsText(cellWidget), QStringLiteral(" 3"));
+        opened.window->SetCaption({"Label2", 3}, "X");
+        QCOMPARE(CaptionAsText(cellWidget), QStringLiteral("X"));
+        QCOMPARE(AccessibleText(cellWidget, QAccessible::Name),
+                 QStringLiteral("Tus barcos, fila 1, columna 4"));
+    }
+
+    void accessibleDescriptionsChangeAndComeBack_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<bool>("captionIsValue");
+        QTest::newRow("a grid cell") << ControlKind::label << true;
+        QTest::newRow("a plain label") << ControlKind::label << false;
+        QTest::newRow("a button") << ControlKind::commandButton << false;
+        QTest::newRow("a check box") << ControlKind::checkBox << false;
+    }
+    void accessibleDescriptionsChangeAndComeBack() {
+        QFETCH(ControlKind, kind);
+        QFETCH(bool, captionIsValue);
+        ControlSpec spec = Control("ctlPrueba", kind);
+        spec.caption = "A";
+        spec.accessibleName = "Casilla";
+        spec.accessibleDescription = "Agua";
+        spec.captionIsValue = captionIsValue;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        QWidget* widget = opened.Get("ctlPrueba");
+
+        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Agua"));
+        opened.window->SetAccessibleDescription({"ctlPrueba"}, "Tocado");
+        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Tocado"));
+        opened.window->SetAccessibleDescription({"ctlPrueba"}, "");
+        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Agua"));
+    }
+
+    void aMouseClick_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("inPictureBox");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("on a label")
+            << ControlKind::label << -1 << true << false << QStringList{"Click ctlPrueba -1"};
+        QTest::newRow("on a label of an array")
+            << ControlKind::label << 57 << true << false << QStringList{"Click ctlPrueba 57"};
+        QTest::newRow("on a label in a picture box")
+            << ControlKind::label << -1 << true << true << QStringList{"Click ctlPrueba -1"};
+        QTest::newRow("on a button") << ControlKind::commandButton << -1 << true << false
+                                     << QStringList{"Click ctlPrueba -1"};
+        QTest::newRow("on a disabled label")
+            << ControlKind::label << 4 << false << false << QStringList{};
+        QTest::newRow("on a disabled button")
+            << ControlKind::commandButton << -1 << false << false << QStringList{};
+        QTest::newRow("on a check box")
+            << ControlKind::checkBox << -1 << true << false << QStringList{};
+        QTest::newRow("on a text box")
+            << ControlKind::textBox << -1 << true << false << QStringList{};
+        QTest::newRow("on an image") << ControlKind::image << -1 << true << false << QStringList{};
+    }
+    void aMouseClick() {
+        QFETCH(ControlKind, kind);
+        QFETCH(int, index);
+        QFETCH(bool, enabled);
+        QFETCH(bool, inPictureBox);
+        QFETCH(QStringList, events);
+        std::vector<ControlSpec> controls;
+        ControlSpec spec = Control("ctlPrueba", kind, 150, 150, 1500, 450);
+        spec.index = index;
+        spec.enabled = enabled;
+        spec.caption = "Mis barcos";
+        if (inPictureBox) {
+            controls.push_back(Control("Picture1", ControlKind::pictureBox, 0, 0, 4500, 3000));
+            spec.container = "Picture1";
+        }
+        controls.push_back(spec);
+        OpenedWindow opened(services_, TestWindowSpec(controls));
+        QVERIFY(opened.ShowActive());
+        opened.events.log.clear();
+
+        QWidget* widget = opened.Get("ctlPrueba", index);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QCOMPARE(opened.events.log, events);
+    }
+
+    void anOptionClicksWhenItTurnsOn() {
+        auto option = [](const char* name, int top) {
+            ControlSpec spec = Control(name, ControlKind::optionButton, 0, top, 1500, 300);
+            spec.caption = "Barco";
+            return spec;
+        };
+        ControlSpec first = option("Option1", 0);
+        first.value = 1;
+        OpenedWindow opened(
+            services_, TestWindowSpec({first, option("Option2", 450), option("Option3", 900)}));
+        Window& window = *opened.window;
+        QVERIFY(opened.ShowActive());
+        auto values = [&] {
+            return QList<int>{window.Value({"Option1"}), window.Value({"Option2"}),
+                              window.Value({"Option3"})};
+        };
+        auto click = [&](const char* name) {
+            QWidget* option = opened.Get(name);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        };
+        // The option on at start raised nothing.
+        QCOMPARE(opened.events.log, QStringList{"Load"});
+        opened.events.log.clear();
+
+        click("Option2");
+        QCOMPARE(opened.events.log, QStringList{"Click Option2 -1"});
+        QCOMPARE(values(), (QList<int>{0, 1, 0}));
+
+        click("Option2");
+        QCOMPARE(opened.events.log, QStringList{"Click Option2 -1"});
+
+        window.SetValue({"Option3"}, 1);
+        QCOMPARE(opened.events.log, (QStringList{"Click Option2 -1", "Click Option3 -1"}));
+        QCOMPARE(values(), (QList<int>{0, 0, 1}));
+
+        window.SetValue({"Option3"}, 1);
+        QCOMPARE(opened.events.log.size(), 2);
+
+        // Off by the program: none is left on, and nothing is raised.
+        window.SetValue({"Option3"}, 0);
+        QCOMPARE(values(), (QList<int>{0, 0, 0}));
+        QVERIFY(!IsChecked(opened.Get("Option3")));
+        QCOMPARE(opened.events.log.size(), 2);
+
+        click("Option3");
+        QCOMPARE(opened.events.log.last(), QStringLiteral("Click Option3 -1"));
+        QCOMPARE(values(), (QList<int>{0, 0, 1}));
+    }
+
+    void aCheckBoxHoldsZeroOrOne() {
+        OpenedWindow opened(services_,
+                            TestWindowSpec({Control("chkDificultad", ControlKind::checkBox)}));
+        Window& window = *opened.window;
+        QVERIFY(opened.ShowActive());
+        QWidget* box = opened.Get("chkDificultad");
+        QCOMPARE(window.Value({"chkDificultad"}), 0);
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QCOMPARE(window.Value({"chkDificultad"}), 1);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QCOMPARE(window.Value({"chkDificultad"}), 0);
+
+        window.SetValue({"chkDificultad"}, 1);
+        QCOMPARE(window.Value({"chkDificultad"}), 1);
+        QVERIFY(IsChecked(box));
+        window.SetValue({"chkDificultad"}, 0);
+        QCOMPARE(window.Value({"chkDificultad"}), 0);
+        QVERIFY(!IsChecked(box));
+        QCOMPARE(opened.events.log, QStringList{"Load"});
+    }
+
+    void captions_data() {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<bool>("captionIsValue");
+        QTest::newRow("label") << ControlKind::label << false;
+        QTest::newRow("label read as a value") << ControlKind::label << true;
+        QTest::newRow("check box") << ControlKind::checkBox << false;
+        QTest::newRow("option button") << ControlKind::optionButton << false;
+        QTest::newRow("command button") << ControlKind::commandButton << false;
+        QTest::newRow("text box") << ControlKind::textBox << false;
+        QTest::newRow("frame") << ControlKind::frame << false;
+    }
+    void captions() {
+        QFETCH(ControlKind, kind);
+        QFETCH(bool, captionIsValue);
+        ControlSpec spec = Control("ctlPrueba", kind);
+        spec.caption = "Tamaño del barco";
+        spec.captionIsValue = captionIsValue;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        Window& window = *opened.window;
+        QWidget* widget = opened.Get("ctlPrueba");
+
+        QCOMPARE(window.Caption({"ctlPrueba"}), std::string("Tamaño del barco"));
+        QCOMPARE(ShownText(widget), QStringLiteral("Tamaño del barco"));
+        window.SetCaption({"ctlPrueba"}, "¡Sí, señor! Versión 1.8");
+        QCOMPARE(window.Caption({"ctlPrueba"}), std::string("¡Sí, señor! Versión 1.8"));
+        QCOMPARE(ShownText(widget), QStringLiteral("¡Sí, señor! Versión 1.8"));
+        window.SetCaption({"ctlPrueba"}, "");
+        QCOMPARE(window.Caption({"ctlPrueba"}), std::string());
+    }
+
+    void aTextBoxsCaptionIsWhatWasTyped() {
+        ControlSpec spec = Control("Text1", ControlKind::textBox);
+        spec.tabIndex = 0;
+        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        QVERIFY(opened.ShowActive());
+        QTest::keyClicks(opened.Get("Text1"), "my deck");
+        QCOMPARE(opened.window->Caption({"Text1"}), std::string("my deck"));
+    }
+
+    void aNewBackColourIsPainted_data() {
+        QTest::addColumn<bool>("colouredAtStart");
+        QTest::addColumn<Colour>("colour");
+        QTest::newRow("over the label's own colour") << true << kRed;
+        QTest::newRow("on a label without one") << false << kRed;
+        QTest::newRow("a system colour") << true << Colour::System(SystemColour::btnFace);
+    }
+    void aNewBackColourIsPainted() {
+        QFETCH(bool, colouredAtStart);
+        QFETCH(Colour, colour);
+        ControlSpec spec = Control("Label1", ControlKind::label);
+        if (colouredAtStart) spec.back = kBlue;
+        WindowSpec window = TestWindowSpec({spec});
+        window.back = kYellow;
+        OpenedWindow opened(services_, window);
+        QWidget* label = opened.Get("Label1");
+
+        opened.window->SetBackColour({"Label1"}, colour);
+        QCOMPARE(PixelOnScreen(opened, label->pos() + QPoint(2, 2)), ToQColor(colour));
+    }
+
+    void aButtonsNewBackColourIsItsFace() {
+        OpenedWindow opened(services_,
+                            TestWindowSpec({Control("cmdReset", ControlKind::commandButton)}));
+        opened.window->SetBackColour({"cmdReset"}, kYellow);
+        QCOMPARE(opened.Get("cmdReset")->palette().color(QPalette::Button), QColor(255, 255, 0));
+    }
+
+    void aListIsFilledInOneStep() {
+        OpenedWindow opened(services_, TestWindowSpec({Control("List1", ControlKind::listBox)}));
+        QAbstractItemModel* model = opened.As<QListView>("List1")->model();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+        auto rows = [&] {
+            QStringList texts;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                texts << model->data(model->index(row, 0)).toString();
+            }
+            return texts;
+        };
+
+        opened.window->SetListItems({"List1"}, {"Zoe  3", "Ana 12", "Íñigo 7"});
+        QCOMPARE(rows(), (QStringList{"Zoe  3", "Ana 12", "Íñigo 7"}));
+        opened.window->SetListItems({"List1"}, {"Luis 9"});
+        QCOMPARE(rows(), QStringList{"Luis 9"});
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(inserts.count(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    PrepareOffscreenEnvironment();
+    QApplication app(argc, argv);
+    QtControlsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qtservices_controls_test.moc"

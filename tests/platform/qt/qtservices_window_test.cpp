@@ -1,0 +1,539 @@
+// Pins the windows the Qt services build, as a whole: Load before the first display and once,
+// an open window only brought to the front, a modal show that returns once the window closes,
+// the close button's one Unload, the frame and task-bar flags, the window's place on the
+// screen and its client area, its menus (separators, hidden items, function keys, a command
+// on the menu bar) and its keys (Enter and Escape on the default and cancel buttons, every key
+// to a window that previews them).
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+#include <algorithm>
+
+#include "openedwindow.h"
+#include "testenvironment.h"
+#include "twips.h"
+#include "whenmodalopens.h"
+
+Q_DECLARE_METATYPE(WindowFrame)
+Q_DECLARE_METATYPE(WindowPlacement)
+
+namespace {
+
+// The window manager's close button: a spontaneous close of the platform window.
+void PressCloseButton(QWidget* window) { window->windowHandle()->close(); }
+
+MenuSpec Menu(std::string name, std::string caption, std::string parent = {}, int functionKey = 0) {
+    MenuSpec menu;
+    menu.name = std::move(name);
+    menu.caption = std::move(caption);
+    menu.parent = std::move(parent);
+    menu.functionKey = functionKey;
+    return menu;
+}
+
+MenuSpec Separator(std::string name, std::string parent) {
+    MenuSpec menu = Menu(std::move(name), "", std::move(parent));
+    menu.separator = true;
+    return menu;
+}
+
+MenuSpec Hidden(MenuSpec menu) {
+    menu.visible = false;
+    return menu;
+}
+
+std::vector<MenuSpec> TestMenus() {
+    return {
+        Menu("mnuJuego", "Juego"),
+        Menu("mnuNuevo", "Nuevo", "mnuJuego", 2),
+        Separator("mnuSep1", "mnuJuego"),
+        Menu("mnuSalir", "Salir", "mnuJuego"),
+        Separator("mnuSep2", "mnuJuego"),
+        Separator("mnuSep3", "mnuJuego"),
+        Menu("mnuAyuda", "Ayuda"),
+        Menu("mnuTemas", "Temas de ayuda", "mnuAyuda", 1),
+        Hidden(Menu("mnuOculto", "Oculto", "mnuAyuda", 5)),
+        Hidden(Menu("mnuTrucos", "Trucos")),
+    };
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+QMenu* SubMenu(QWidget* window, const char* name) {
+    return window->findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+// Where typed keys go: the control with the focus, or the window itself.
+QWidget* KeyTarget(QWidget* window) {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window;
+}
+
+}  // namespace
+
+class QtWindowTest : public QObject {
+    Q_OBJECT
+
+    QtServices services_;
+
+private slots:
+    void loadIsRaisedOnceBeforeTheFirstDisplay() {
+        OpenedWindow opened(services_, TestWindowSpec());
+        bool shownAtLoad = true;
+        opened.events.onLoad = [&] { shownAtLoad = opened.Widget()->isVisible(); };
+        QVERIFY(opened.events.log.isEmpty());
+        QVERIFY(!opened.window->IsOpen());
+
+        opened.window->Show();
+        QVERIFY(!shownAtLoad);
+        QVERIFY(opened.window->IsOpen());
+        QVERIFY(opened.Widget()->isVisible());
+        opened.window->Show();
+        QCOMPARE(opened.events.log, QStringList{"Load"});
+    }
+
+    void showingAnOpenWindowBringsItToTheFront() {
+        OpenedWindow first(services_, TestWindowSpec());
+        OpenedWindow second(services_, TestWindowSpec());
+        QVERIFY(first.ShowActive());
+        QVERIFY(second.ShowActive());
+
+        first.window->Show();
+        QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
+        QCOMPARE(QApplication::activeWindow(), first.Widget());
+        QCOMPARE(first.events.log, QStringList{"Load"});
+        QVERIFY(second.window->IsOpen());
+    }
+
+    void closing_data() {
+        QTest::addColumn<bool>("byTheUser");
+        QTest::addColumn<bool>("unloadClosesToo");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("the close button") << true << false << QStringList{"Load", "Unload"};
+        QTest::newRow("the close button, Unload closing it too")
+            << true << true << QStringList{"Load", "Unload"};
+        QTest::newRow("closed by the program") << false << false << QStringList{"Load"};
+    }
+    void closing() {
+        QFETCH(bool, byTheUser);
+        QFETCH(bool, unloadClosesToo);
+        QFETCH(QStringList, events);
+        OpenedWindow opened(services_, TestWindowSpec());
+        if (unloadClosesToo) opened.events.onUnload = [&] { opened.window->Close(); };
+        QVERIFY(opened.ShowActive());
+
+        if (byTheUser) {
+            PressCloseButton(opened.Widget());
+        } else {
+            opened.window->Close();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(opened.events.log, events);
+        QVERIFY(!opened.window->IsOpen());
+        QVERIFY(!opened.Widget()->isVisible());
+    }
+
+    void aModalShowReturnsOnceTheWindowCloses_data() {
+        QTest::addColumn<bool>("byTheUser");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("the close button") << true << QStringList{"Load", "Unload"};
+        QTest::newRow("closed by the program") << false << QStringList{"Load"};
+    }
+    void aModalShowReturnsOnceTheWindowCloses() {
+        QFETCH(bool, byTheUser);
+        QFETCH(QStringList, events);
+        OpenedWindow opened(services_, TestWindowSpec());
+        bool modalWhileOpen = false;
+        QStringList eventsWhileOpen;
+        WhenModalOpens([&](QWidget* modal) {
+            modalWhileOpen = modal == opened.Widget() && opened.window->IsOpen();
+            eventsWhileOpen = opened.events.log;
+            if (byTheUser) {
+                PressCloseButton(modal);
+            } else {
+                opened.window->Close();
+            }
+        });
+
+        opened.window->ShowModal();
+        QVERIFY(modalWhileOpen);
+        QCOMPARE(eventsWhileOpen, QStringList{"Load"});
+        QCOMPARE(opened.events.log, events);
+        QVERIFY(!opened.window->IsOpen());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void theTitleIsTheCaption() {
+        WindowSpec spec = TestWindowSpec();
+        spec.caption = "Salón de la fama";
+        OpenedWindow opened(services_, spec);
+        QCOMPARE(opened.window->Title(), std::string("Salón de la fama"));
+        QCOMPARE(opened.Widget()->windowTitle(), QStringLiteral("Salón de la fama"));
+        opened.window->SetTitle("Ondamar 1.8");
+        QCOMPARE(opened.window->Title(), std::string("Ondamar 1.8"));
+        QCOMPARE(opened.Widget()->windowTitle(), QStringLiteral("Ondamar 1.8"));
+    }
+
+    void theIconIsTheNamedPicture() {
+        WindowSpec spec = TestWindowSpec();
+        spec.icon = "logo.png";
+        OpenedWindow withIcon(services_, spec);
+        OpenedWindow without(services_, TestWindowSpec());
+        const QIcon icon = withIcon.Widget()->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QPixmap(QStringLiteral(":/logo.png")).size()});
+        QVERIFY(without.Widget()->windowIcon().isNull());
+    }
+
+    void frameAndTaskBarFlags_data() {
+        QTest::addColumn<WindowFrame>("frame");
+        QTest::addColumn<bool>("minMax");
+        QTest::addColumn<bool>("taskBar");
+        QTest::addColumn<bool>("owned");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("present");
+        QTest::addColumn<int>("absent");
+        const int title =
+            int(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        const int minMax = int(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+        const int frameless = int(Qt::FramelessWindowHint);
+        QTest::newRow("fixed single on the task bar, with minimise and maximise")
+            << WindowFrame::fixedSingle << true << true << false << int(Qt::Window)
+            << (title | minMax) << frameless;
+        QTest::newRow("fixed single without them")
+            << WindowFrame::fixedSingle << false << true << false << int(Qt::Window) << title
+            << (minMax | frameless);
+        QTest::newRow("an owned fixed dialog is the owner's dialog")
+            << WindowFrame::fixedDialog << false << false << true << int(Qt::Dialog) << title
+            << (minMax | frameless);
+        QTest::newRow("unowned and off the task bar") << WindowFrame::fixedDialog << false << false
+                                                      << false << int(Qt::Tool) << title << minMax;
+        QTest::newRow("no title is a frameless tool window")
+            << WindowFrame::noTitle << false << false << false << int(Qt::Tool) << frameless
+            << (minMax | int(Qt::WindowTitleHint));
+    }
+    void frameAndTaskBarFlags() {
+        QFETCH(WindowFrame, frame);
+        QFETCH(bool, minMax);
+        QFETCH(bool, taskBar);
+        QFETCH(bool, owned);
+        QFETCH(int, type);
+        QFETCH(int, present);
+        QFETCH(int, absent);
+        OpenedWindow owner(services_, TestWindowSpec());
+        WindowSpec spec = TestWindowSpec();
+        spec.frame = frame;
+        spec.minButton = minMax;
+        spec.maxButton = minMax;
+        spec.taskBar = taskBar;
+        OpenedWindow opened(services_, spec, owned ? owner.window.get() : nullptr);
+        QWidget* widget = opened.Widget();
+
+        const int flags = int(widget->windowFlags());
+        QCOMPARE(int(widget->windowType()), type);
+        QCOMPARE(flags & present, present);
+        QCOMPARE(flags & absent, 0);
+        QCOMPARE(widget->parentWidget(), owned ? owner.Widget() : nullptr);
+        QVERIFY(widget->isWindow());
+        // Not resizable: the client area alone sets the size.
+        QVERIFY(opened.ShowActive());
+        QCOMPARE(widget->minimumSize(), widget->maximumSize());
+        QCOMPARE(widget->size(), QSize(400, 300));
+    }
+
+    void aWindowWithoutTitleWearsARaisedFrame_data() {
+        QTest::addColumn<WindowFrame>("frame");
+        QTest::newRow("no title") << WindowFrame::noTitle;
+        QTest::newRow("with a title bar, none drawn") << WindowFrame::fixedSingle;
+    }
+    void aWindowWithoutTitleWearsARaisedFrame() {
+        QFETCH(WindowFrame, frame);
+        WindowSpec spec = TestWindowSpec();
+        spec.frame = frame;
+        OpenedWindow opened(services_, spec);
+        QWidget* widget = opened.Widget();
+        QVERIFY(opened.ShowActive());
+        const QImage image = widget->grab().toImage();
+        const QPalette palette = widget->palette();
+        const QPoint farCorner(widget->width() - 1, widget->height() - 1);
+
+        const QRgb light = palette.color(QPalette::Light).rgb();
+        const QRgb shadow = palette.color(QPalette::Shadow).rgb();
+        QVERIFY(light != palette.color(QPalette::Window).rgb());
+        QCOMPARE(image.pixel(0, 0) == light, frame == WindowFrame::noTitle);
+        QCOMPARE(image.pixel(farCorner) == shadow, frame == WindowFrame::noTitle);
+    }
+
+    void placement_data() {
+        QTest::addColumn<WindowPlacement>("placement");
+        QTest::addColumn<bool>("menus");
+        QTest::newRow("centred on the screen") << WindowPlacement::centreScreen << false;
+        QTest::newRow("centred, with a menu bar") << WindowPlacement::centreScreen << true;
+        QTest::newRow("its client at a fixed place") << WindowPlacement::fixedOnScreen << false;
+    }
+    void placement() {
+        QFETCH(WindowPlacement, placement);
+        QFETCH(bool, menus);
+        WindowSpec spec = TestWindowSpec({}, menus ? TestMenus() : std::vector<MenuSpec>{});
+        spec.clientWidth = 4500;
+        spec.clientHeight = 3000;
+        spec.placement = placement;
+        spec.left = 1500;
+        spec.top = 750;
+        OpenedWindow opened(services_, spec);
+        QVERIFY(opened.ShowActive());
+        QWidget* widget = opened.Widget();
+        const QScreen* screen = widget->screen();
+
+        if (placement == WindowPlacement::centreScreen) {
+            // Centred as far as Qt knows the window before it shows, which is without the frame
+            // the window manager adds: off by no more than that frame.
+            const QRect outer = widget->frameGeometry();
+            const QRect inner = widget->geometry();
+            const int frame =
+                std::max({inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+            const QPoint offCentre = outer.center() - screen->availableGeometry().center();
+            QVERIFY2(qAbs(offCentre.x()) <= frame + 1 && qAbs(offCentre.y()) <= frame + 1,
+                     qPrintable(QStringLiteral("%1, %2 off centre with a frame of %3")
+                                    .arg(offCentre.x())
+                                    .arg(offCentre.y())
+                                    .arg(frame)));
+        } else {
+            QCOMPARE(opened.Real().Client()->mapToGlobal(QPoint(0, 0)),
+                     screen->geometry().topLeft() + QPoint(100, 50));
+        }
+    }
+
+    void theClientAreaKeepsItsSizeBelowTheMenuBar() {
+        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        QVERIFY(opened.ShowActive());
+        auto* bar = opened.Widget()->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QWidget* client = opened.Real().Client();
+        QCOMPARE(client->size(), QSize(400, 300));
+        QCOMPARE(client->mapTo(opened.Widget(), QPoint(0, 0)), QPoint(0, bar->height()));
+        QCOMPARE(opened.Widget()->size(), QSize(400, 300 + bar->height()));
+    }
+
+    void theMenusAsDesigned() {
+        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        QWidget* widget = opened.Widget();
+        auto* bar = widget->findChild<QMenuBar*>();
+        QVERIFY(bar);
+
+        QCOMPARE(ActionTexts(bar->actions()), (QStringList{"Juego", "Ayuda", "Trucos"}));
+        QCOMPARE(ActionTexts(SubMenu(widget, "mnuJuego")->actions()),
+                 (QStringList{"Nuevo", "-", "Salir", "-", "-"}));
+        QCOMPARE(ActionTexts(SubMenu(widget, "mnuAyuda")->actions()),
+                 (QStringList{"Temas de ayuda", "Oculto"}));
+        QCOMPARE(opened.Real().MenuAction("mnuNuevo")->shortcut(), QKeySequence(Qt::Key_F2));
+        QVERIFY(opened.window->IsMenuVisible("mnuTemas"));
+        QVERIFY(!opened.window->IsMenuVisible("mnuOculto"));
+        QVERIFY(!opened.window->IsMenuVisible("mnuTrucos"));
+    }
+
+    void theMenuBarHasItsAccessibleName() {
+        WindowSpec spec = TestWindowSpec({}, TestMenus());
+        spec.menuBarAccessibleName = "Menú";
+        OpenedWindow opened(services_, spec);
+        auto* bar = opened.Widget()->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->accessibleName(), QStringLiteral("Menú"));
+    }
+
+    void separatorsInARowAllShow() {
+        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        QVERIFY(opened.ShowActive());
+        QMenu* menu = SubMenu(opened.Widget(), "mnuJuego");
+        menu->popup(opened.Widget()->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+
+        QList<QRect> separators;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) separators << menu->actionGeometry(action);
+        }
+        menu->hide();
+        QCOMPARE(separators.size(), 3);
+        for (const QRect& place : separators) QVERIFY(!place.isEmpty());
+        QVERIFY(separators[1].top() < separators[2].top());
+    }
+
+    void aMenuItemClickedRaisesMenuClick() {
+        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        QVERIFY(opened.ShowActive());
+        QMenu* menu = SubMenu(opened.Widget(), "mnuJuego");
+        menu->popup(opened.Widget()->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        opened.events.log.clear();
+
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(opened.Real().MenuAction("mnuSalir")).center());
+        QCOMPARE(opened.events.log, QStringList{"MenuClick mnuSalir"});
+        QVERIFY(!menu->isVisible());
+    }
+
+    void aHiddenCommandOnTheMenuBarShowsLater() {
+        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        QVERIFY(opened.ShowActive());
+        auto* bar = opened.Widget()->findChild<QMenuBar*>();
+        QAction* trucos = opened.Real().MenuAction("mnuTrucos");
+        QVERIFY(bar->actionGeometry(trucos).isEmpty());
+
+        opened.window->SetMenuVisible("mnuTrucos", true);
+        QVERIFY(opened.window->IsMenuVisible("mnuTrucos"));
+        QCoreApplication::processEvents();
+        const QRect place = bar->actionGeometry(trucos);
+        QVERIFY(!place.isEmpty());
+        opened.events.log.clear();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+        QCOMPARE(opened.events.log, QStringList{"MenuClick mnuTrucos"});
+
+        opened.window->SetMenuVisible("mnuTrucos", false);
+        QVERIFY(!opened.window->IsMenuVisible("mnuTrucos"));
+        QVERIFY(!trucos->isVisible());
+    }
+
+    void functionKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << QStringList{"MenuClick mnuNuevo"};
+        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << QStringList{"MenuClick mnuTemas"};
+        QTest::newRow("Shift+F2 is not F2")
+            << int(Qt::Key_F2) << int(Qt::ShiftModifier) << QStringList{};
+        QTest::newRow("Ctrl+F1 is not F1")
+            << int(Qt::Key_F1) << int(Qt::ControlModifier) << QStringList{};
+        QTest::newRow("a hidden item's key") << int(Qt::Key_F5) << 0 << QStringList{};
+        QTest::newRow("a key of no item") << int(Qt::Key_F3) << 0 << QStringList{};
+    }
+    void functionKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, events);
+        ControlSpec text = Control("Text1", ControlKind::textBox);
+        text.tabIndex = 0;
+        OpenedWindow opened(services_, TestWindowSpec({text}, TestMenus()));
+        QVERIFY(opened.ShowActive());
+        opened.events.log.clear();
+
+        QTest::keyClick(KeyTarget(opened.Widget()), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(opened.events.log, events);
+    }
+
+    void enterAndEscape_data() {
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<bool>("hasCancel");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("Enter on another button presses the default")
+            << true << true << "cmdOtro" << int(Qt::Key_Return)
+            << QStringList{"Click cmdAceptar -1"};
+        QTest::newRow("Enter in a text box presses the default")
+            << true << false << "txtNombre" << int(Qt::Key_Return)
+            << QStringList{"Click cmdAceptar -1"};
+        QTest::newRow("the keypad's Enter too")
+            << true << false << "txtNombre" << int(Qt::Key_Enter)
+            << QStringList{"Click cmdAceptar -1"};
+        QTest::newRow("Enter in a text box without a default presses nothing")
+            << false << true << "txtNombre" << int(Qt::Key_Return) << QStringList{};
+        QTest::newRow("Enter on a button without a default presses nothing")
+            << false << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{};
+        QTest::newRow("Escape presses the cancel button")
+            << true << true << "txtNombre" << int(Qt::Key_Escape)
+            << QStringList{"Click cmdCancelar -1"};
+        QTest::newRow("Escape without a cancel button does nothing")
+            << true << false << "cmdOtro" << int(Qt::Key_Escape) << QStringList{};
+    }
+    void enterAndEscape() {
+        QFETCH(bool, hasDefault);
+        QFETCH(bool, hasCancel);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QStringList, events);
+        auto control = [](const char* name, ControlKind kind, int tabIndex) {
+            ControlSpec spec = Control(name, kind, 150, 150 + 600 * tabIndex, 1500, 450);
+            spec.tabIndex = tabIndex;
+            return spec;
+        };
+        ControlSpec accept = control("cmdAceptar", ControlKind::commandButton, 2);
+        accept.isDefault = hasDefault;
+        ControlSpec cancel = control("cmdCancelar", ControlKind::commandButton, 3);
+        cancel.isCancel = hasCancel;
+        OpenedWindow opened(services_, TestWindowSpec({
+                                           control("txtNombre", ControlKind::textBox, 0),
+                                           control("cmdOtro", ControlKind::commandButton, 1),
+                                           accept,
+                                           cancel,
+                                       }));
+        QVERIFY(opened.ShowActive());
+        opened.Get(focus.toStdString())->setFocus();
+        QCOMPARE(QApplication::focusWidget(), opened.Get(focus.toStdString()));
+        opened.events.log.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(opened.events.log, events);
+        // The handlers above close nothing, so neither do the keys.
+        QVERIFY(opened.window->IsOpen());
+    }
+
+    void aWindowThatPreviewsKeysGetsEveryKey_data() {
+        QTest::addColumn<bool>("keyPreview");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("a letter") << true << int(Qt::Key_A)
+                                  << QStringList{QStringLiteral("KeyPress %1").arg(int(Qt::Key_A))};
+        QTest::newRow("Escape") << true << int(Qt::Key_Escape)
+                                << QStringList{
+                                       QStringLiteral("KeyPress %1").arg(int(Qt::Key_Escape))};
+        QTest::newRow("Enter") << true << int(Qt::Key_Return)
+                               << QStringList{
+                                      QStringLiteral("KeyPress %1").arg(int(Qt::Key_Return))};
+        QTest::newRow("the space bar")
+            << true << int(Qt::Key_Space)
+            << QStringList{QStringLiteral("KeyPress %1").arg(int(Qt::Key_Space))};
+        QTest::newRow("without preview, none") << false << int(Qt::Key_A) << QStringList{};
+        QTest::newRow("without preview, not Escape")
+            << false << int(Qt::Key_Escape) << QStringList{};
+    }
+    void aWindowThatPreviewsKeysGetsEveryKey() {
+        QFETCH(bool, keyPreview);
+        QFETCH(int, key);
+        QFETCH(QStringList, events);
+        // As the splash: labels and a picture, nothing that takes the focus.
+        WindowSpec spec = TestWindowSpec({Control("lblProductName", ControlKind::label),
+                                          Control("imgLogo", ControlKind::image, 0, 0, 750, 750)});
+        spec.frame = WindowFrame::noTitle;
+        spec.keyPreview = keyPreview;
+        OpenedWindow opened(services_, spec);
+        QVERIFY(opened.ShowActive());
+        opened.events.log.clear();
+
+        QTest::keyClick(KeyTarget(opened.Widget()), Qt::Key(key));
+        QCOMPARE(opened.events.log, events);
+        QVERIFY(opened.window->IsOpen());
+    }
+};
+
+int main(int argc, char** argv) {
+    PrepareOffscreenEnvironment();
+    QApplication app(argc, argv);
+    QtWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qtservices_window_test.moc"
