@@ -143,23 +143,22 @@ private slots:
         QTest::addColumn<Colour>("text");
         QTest::addColumn<int>("backRole");
         QTest::addColumn<int>("textRole");
-        QTest::newRow("label") << ControlKind::label << kBlue << kYellow << int(QPalette::Window)
-                               << int(QPalette::WindowText);
-        QTest::newRow("check box") << ControlKind::checkBox << kBlue << kYellow
-                                   << int(QPalette::Window) << int(QPalette::WindowText);
-        QTest::newRow("option button")
-            << ControlKind::optionButton << kBlue << Colour::System(SystemColour::highlightText)
-            << int(QPalette::Window) << int(QPalette::WindowText);
-        QTest::newRow("command button in system colours")
-            << ControlKind::commandButton << Colour::System(SystemColour::btnFace)
-            << Colour::System(SystemColour::btnText) << int(QPalette::Button)
-            << int(QPalette::ButtonText);
-        QTest::newRow("text box in system colours")
-            << ControlKind::textBox << Colour::System(SystemColour::window)
-            << Colour::System(SystemColour::windowText) << int(QPalette::Base)
-            << int(QPalette::Text);
-        QTest::newRow("frame") << ControlKind::frame << kRed << kYellow << int(QPalette::Window)
-                               << int(QPalette::WindowText);
+        const int window = int(QPalette::Window);
+        const int windowText = int(QPalette::WindowText);
+        QTest::newRow("label") << ControlKind::label << kBlue << kYellow << window << windowText;
+        QTest::newRow("label in system colours")
+            << ControlKind::label << Colour::System(SystemColour::btnText)
+            << Colour::System(SystemColour::window) << window << windowText;
+        QTest::newRow("check box")
+            << ControlKind::checkBox << kBlue << kYellow << window << windowText;
+        QTest::newRow("option button in system colours")
+            << ControlKind::optionButton << Colour::System(SystemColour::window)
+            << Colour::System(SystemColour::highlightText) << window << windowText;
+        QTest::newRow("command button") << ControlKind::commandButton << kRed << kYellow
+                                        << int(QPalette::Button) << int(QPalette::ButtonText);
+        QTest::newRow("text box") << ControlKind::textBox << kBlue << kYellow << int(QPalette::Base)
+                                  << int(QPalette::Text);
+        QTest::newRow("frame") << ControlKind::frame << kRed << kYellow << window << windowText;
     }
     void coloursTakeEachKindsRoles() {
         QFETCH(ControlKind, kind);
@@ -173,7 +172,12 @@ private slots:
         spec.text = text;
         OpenedWindow opened(services_, TestWindowSpec({spec}));
 
-        const QPalette palette = opened.Get("ctlPrueba")->palette();
+        QWidget* widget = opened.Get("ctlPrueba");
+        // Colours unlike the kind's own, so that a wrong role shows.
+        const QPalette own = QApplication::palette(widget);
+        QVERIFY(own.color(QPalette::ColorRole(backRole)) != ToQColor(back));
+        QVERIFY(own.color(QPalette::ColorRole(textRole)) != ToQColor(text));
+        const QPalette palette = widget->palette();
         const auto backColour = palette.color(QPalette::Active, QPalette::ColorRole(backRole));
         QCOMPARE(backColour, ToQColor(back));
         QCOMPARE(palette.color(QPalette::Inactive, QPalette::ColorRole(backRole)), ToQColor(back));
