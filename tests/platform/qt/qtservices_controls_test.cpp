@@ -114,26 +114,31 @@ private slots:
 
     void aContainersControlsStandInsideIt_data() {
         QTest::addColumn<ControlKind>("container");
-        QTest::newRow("frame") << ControlKind::frame;
-        QTest::newRow("picture box, inside its border") << ControlKind::pictureBox;
+        QTest::addColumn<bool>("border");
+        QTest::newRow("frame") << ControlKind::frame << false;
+        QTest::newRow("picture box, inside its border") << ControlKind::pictureBox << true;
+        QTest::newRow("picture box without a border") << ControlKind::pictureBox << false;
     }
     void aContainersControlsStandInsideIt() {
         QFETCH(ControlKind, container);
+        QFETCH(bool, border);
+        ControlSpec box = Control("ctlCaja", container, 1500, 750, 3000, 1500);
+        box.border = border;
         ControlSpec inner = Control("lblDentro", ControlKind::label, 150, 300, 600, 300);
         inner.container = "ctlCaja";
-        OpenedWindow opened(
-            services_,
-            TestWindowSpec({Control("ctlCaja", container, 1500, 750, 3000, 1500), inner}));
+        OpenedWindow opened(services_, TestWindowSpec({box, inner}));
 
-        QWidget* box = opened.Get("ctlCaja");
+        QWidget* boxWidget = opened.Get("ctlCaja");
         QWidget* child = opened.Get("lblDentro");
-        QVERIFY(box->isAncestorOf(child));
+        QVERIFY(boxWidget->isAncestorOf(child));
         QPoint corner(0, 0);
         if (container == ControlKind::pictureBox) {
-            corner = static_cast<QFrame*>(box)->contentsRect().topLeft();
-            QVERIFY(corner.x() > 0 && corner.y() > 0);
+            auto* frame = static_cast<QFrame*>(boxWidget);
+            QCOMPARE(frame->frameShape(), border ? QFrame::WinPanel : QFrame::NoFrame);
+            corner = frame->contentsRect().topLeft();
+            QCOMPARE(corner.x() > 0 && corner.y() > 0, border);
         }
-        QCOMPARE(child->mapTo(box, QPoint(0, 0)), corner + QPoint(10, 20));
+        QCOMPARE(child->mapTo(boxWidget, QPoint(0, 0)), corner + QPoint(10, 20));
         QCOMPARE(child->size(), QSize(40, 20));
     }
 
@@ -525,7 +530,9 @@ private slots:
         OpenedWindow opened(services_, spec);
         QWidget* cellWidget = opened.Get("Label2", 3);
 
-        QCOMPARE(AccessibleText(opened.Widget(), QAccessible::Name),
+        // Readers name a window by its title, and the area inside it by the window's name.
+        QCOMPARE(AccessibleText(opened.Widget(), QAccessible::Name), QStringLiteral("Prueba"));
+        QCOMPARE(AccessibleText(opened.Real().Client(), QAccessible::Name),
                  QStringLiteral("Ondamar, partida"));
         QCOMPARE(AccessibleText(opened.Get("cmdReset"), QAccessible::Name),
                  QStringLiteral("Nueva partida"));
@@ -540,6 +547,16 @@ private slots:
         QCOMPARE(CaptionAsText(cellWidget), QStringLiteral("X"));
         QCOMPARE(AccessibleText(cellWidget, QAccessible::Name),
                  QStringLiteral("Tus barcos, fila 1, columna 4"));
+    }
+
+    void aWindowWithoutTitleIsReadByItsName() {
+        WindowSpec spec = TestWindowSpec();
+        spec.caption = "";
+        spec.frame = WindowFrame::noTitle;
+        spec.accessibleName = "Ondamar, presentación";
+        OpenedWindow opened(services_, spec);
+        QCOMPARE(AccessibleText(opened.Widget(), QAccessible::Name),
+                 QStringLiteral("Ondamar, presentación"));
     }
 
     void accessibleDescriptionsChangeAndComeBack_data() {
