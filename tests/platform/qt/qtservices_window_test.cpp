@@ -132,7 +132,14 @@ private slots:
         QFETCH(bool, unloadClosesToo);
         QFETCH(QStringList, events);
         OpenedWindow opened(services_, TestWindowSpec());
-        if (unloadClosesToo) opened.events.onUnload = [&] { opened.window->Close(); };
+        // A window closed from its own Unload is gone before the handler goes on.
+        bool goneAtOnce = false;
+        if (unloadClosesToo) {
+            opened.events.onUnload = [&] {
+                opened.window->Close();
+                goneAtOnce = !opened.window->IsOpen();
+            };
+        }
         QVERIFY(opened.ShowActive());
 
         if (byTheUser) {
@@ -144,6 +151,7 @@ private slots:
         QCOMPARE(opened.events.log, events);
         QVERIFY(!opened.window->IsOpen());
         QVERIFY(!opened.Widget()->isVisible());
+        QCOMPARE(goneAtOnce, unloadClosesToo);
     }
 
     void aModalShowReturnsOnceTheWindowCloses_data() {
