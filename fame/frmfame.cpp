@@ -8,18 +8,6 @@
 
 namespace {
 
-ControlSpec Placed(std::string name, ControlKind kind, int left, int top, int width,
-                   int height) {
-    ControlSpec control;
-    control.name = std::move(name);
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    return control;
-}
-
 // The layout was drawn for a smaller system font; a caption wider than its place grows to
 // the right rather than losing its end.
 ControlSpec Heading(std::string name, int left, int top, int width, int height,

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "colour.h"
@@ -68,6 +69,20 @@ struct ControlSpec {
     bool captionIsValue = false;  // readers hear the caption as what it holds, not its name
     bool pressable = false;       // readers may press it: a label whose Click acts
 };
+
+// A control of that kind at that place, with the defaults for everything else.
+inline ControlSpec Placed(std::string name, ControlKind kind, int left, int top, int width,
+                          int height, std::string caption = {}) {
+    ControlSpec control;
+    control.name = std::move(name);
+    control.kind = kind;
+    control.left = left;
+    control.top = top;
+    control.width = width;
+    control.height = height;
+    control.caption = std::move(caption);
+    return control;
+}
 
 struct MenuSpec {
     std::string name;

@@ -10,19 +10,6 @@ namespace {
 
 constexpr Colour kBlack = Colour::Of(0, 0, 0);
 
-ControlSpec Placed(std::string name, ControlKind kind, int left, int top, int width,
-                   int height, std::string caption = {}) {
-    ControlSpec control;
-    control.name = std::move(name);
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.caption = std::move(caption);
-    return control;
-}
-
 ControlSpec BlackLabel(std::string name, int left, int top, int width, int height,
                        std::string caption, bool wraps) {
     ControlSpec label =

@@ -22,17 +22,6 @@ constexpr Colour kBtnText = Colour::System(SystemColour::btnText);
 constexpr Colour kWindowText = Colour::System(SystemColour::windowText);
 constexpr Colour kCaptionYellow = Colour::Of(255, 255, 128);
 
-ControlSpec Place(std::string name, ControlKind kind, int left, int top, int width, int height) {
-    ControlSpec control;
-    control.name = std::move(name);
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    return control;
-}
-
 ControlSpec OnBlue(ControlSpec control, const Colour& text) {
     control.back = kWindowBlue;
     control.text = text;
@@ -42,14 +31,14 @@ ControlSpec OnBlue(ControlSpec control, const Colour& text) {
 ControlSpec CheckBox(std::string name, int top, int width, int height, std::string caption,
                      int tabIndex) {
     ControlSpec box = OnBlue(
-        Place(std::move(name), ControlKind::checkBox, 8400, top, width, height), kHighlightText);
+        Placed(std::move(name), ControlKind::checkBox, 8400, top, width, height), kHighlightText);
     box.caption = std::move(caption);
     box.tabIndex = tabIndex;
     return box;
 }
 
 void AddPictures(std::vector<ControlSpec>& controls) {
-    ControlSpec picture1 = Place("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
+    ControlSpec picture1 = Placed("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
     picture1.back = kBtnFace;
     picture1.text = kBtnText;
     picture1.border = true;
@@ -60,7 +49,7 @@ void AddPictures(std::vector<ControlSpec>& controls) {
     controls.push_back(std::move(picture1));
 
     ControlSpec lblVersion =
-        OnBlue(Place("lblVersion", ControlKind::label, 1560, 1440, 1335, 375), kHighlightText);
+        OnBlue(Placed("lblVersion", ControlKind::label, 1560, 1440, 1335, 375), kHighlightText);
     lblVersion.container = "Picture1";
     lblVersion.caption = "version";
     lblVersion.font = {"Tahoma", 9.75};
@@ -70,7 +59,7 @@ void AddPictures(std::vector<ControlSpec>& controls) {
 // The reveal panel and the reset. The panel's button says "enter"; readers get what the two
 // are for, in Spanish.
 void AddButtons(std::vector<ControlSpec>& controls) {
-    ControlSpec command1 = Place("Command1", ControlKind::commandButton, 7080, 1920, 1335, 255);
+    ControlSpec command1 = Placed("Command1", ControlKind::commandButton, 7080, 1920, 1335, 255);
     command1.caption = "enter";
     command1.visible = false;
     command1.isDefault = false;  // Enter in Text1 must not press it
@@ -78,13 +67,13 @@ void AddButtons(std::vector<ControlSpec>& controls) {
     command1.accessibleName = "Comprobar código";
     command1.accessibleDescription = "Con el código correcto muestra los barcos de la computadora";
     controls.push_back(std::move(command1));
-    ControlSpec text1 = Place("Text1", ControlKind::textBox, 7080, 1440, 1335, 375);
+    ControlSpec text1 = Placed("Text1", ControlKind::textBox, 7080, 1440, 1335, 375);
     text1.visible = false;
     text1.tabIndex = 7;
     text1.accessibleName = "Código de trucos";
     controls.push_back(std::move(text1));
 
-    ControlSpec cmdReset = Place("cmdReset", ControlKind::commandButton, 8400, 4680, 1215, 615);
+    ControlSpec cmdReset = Placed("cmdReset", ControlKind::commandButton, 8400, 4680, 1215, 615);
     cmdReset.caption = "Reiniciar";
     cmdReset.tabIndex = 6;
     cmdReset.accessibleDescription = "Empieza una partida nueva";
@@ -94,7 +83,7 @@ void AddButtons(std::vector<ControlSpec>& controls) {
 void AddSizeOptions(std::vector<ControlSpec>& controls) {
     for (int size = 5; size >= 1; --size) {
         const std::string digits = std::to_string(size);
-        ControlSpec option = OnBlue(Place("Option" + digits, ControlKind::optionButton, 8400,
+        ControlSpec option = OnBlue(Placed("Option" + digits, ControlKind::optionButton, 8400,
                                           5400 + 360 * (size - 1), 855, 255),
                                     Colour::Of(255, 255, 255));
         option.caption = "Barco " + digits;
@@ -121,13 +110,13 @@ void AddButtonsAndBoxes(std::vector<ControlSpec>& controls) {
 }
 
 void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
-    ControlSpec image1 = Place("Image1", ControlKind::image, 0, 7440, 9555, 1545);
+    ControlSpec image1 = Placed("Image1", ControlKind::image, 0, 7440, 9555, 1545);
     image1.picture = "strip.jpg";
     image1.accessibleName = "Barcos de guerra en el mar";
     controls.push_back(std::move(image1));
 
     // 45 twips wider than the window, as drawn.
-    ControlSpec label6 = Place("Label6", ControlKind::label, 0, 9240, 10695, 255);
+    ControlSpec label6 = Placed("Label6", ControlKind::label, 0, 9240, 10695, 255);
     label6.caption = "Para conocer los trucos, visite " + MakerWebAddress();
     label6.back = kBtnFace;
     label6.text = Colour::Of(192, 0, 0);
@@ -137,13 +126,13 @@ void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
 
     const FontSpec captionFont{"Technical", 27.75, false, true};
     ControlSpec label5 =
-        OnBlue(Place("Label5", ControlKind::label, 5160, 2400, 2655, 615), kCaptionYellow);
+        OnBlue(Placed("Label5", ControlKind::label, 5160, 2400, 2655, 615), kCaptionYellow);
     label5.caption = "Tus barcos";
     label5.font = captionFont;
     label5.accessibleDescription = "Tus barcos, a la derecha";
     controls.push_back(std::move(label5));
     ControlSpec label4 =
-        OnBlue(Place("Label4", ControlKind::label, 840, 2400, 2775, 615), kCaptionYellow);
+        OnBlue(Placed("Label4", ControlKind::label, 840, 2400, 2775, 615), kCaptionYellow);
     label4.caption = "Mis barcos";
     label4.font = captionFont;
     label4.accessibleDescription = "Los barcos de la computadora, a la izquierda";
@@ -153,11 +142,11 @@ void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
 // The message line and the status line, which the game writes.
 void AddTextLines(std::vector<ControlSpec>& controls) {
     ControlSpec lblMensajes = OnBlue(
-        Place("lblMensajes", ControlKind::label, 3960, 1200, 2295, 375), Colour::Of(224, 224, 224));
+        Placed("lblMensajes", ControlKind::label, 3960, 1200, 2295, 375), Colour::Of(224, 224, 224));
     lblMensajes.font = {"Tahoma", 9};
     lblMensajes.accessibleName = "Mensajes";
     lblMensajes.accessibleDescription = "Los últimos disparos";
-    ControlSpec lblEstado = OnBlue(Place("lblEstado", ControlKind::label, 3960, 480, 4815, 375),
+    ControlSpec lblEstado = OnBlue(Placed("lblEstado", ControlKind::label, 3960, 480, 4815, 375),
                                    Colour::Of(255, 192, 128));
     lblEstado.font = {"Comic Sans MS", 9};
     lblEstado.accessibleName = "Estado";
@@ -177,7 +166,7 @@ void AddCoordinateLabels(std::vector<ControlSpec>& controls) {
             column ? (k < 10 ? 480 : 4800) + kCellPitch * digit : (k < 30 ? 120 : 4440);
         const int top = column ? 3000 : kGridTop + kCellPitch * digit;
         ControlSpec label =
-            OnBlue(Place("Label3", ControlKind::label, left, top, 255, 375), Colour::Of(255, 0, 0));
+            OnBlue(Placed("Label3", ControlKind::label, left, top, 255, 375), Colour::Of(255, 0, 0));
         label.index = k;
         label.caption = std::to_string(digit);
         label.font = {"Tahoma", 18};
@@ -190,7 +179,7 @@ void AddCoordinateLabels(std::vector<ControlSpec>& controls) {
 void AddGrid(std::vector<ControlSpec>& controls, const std::string& name, int gridLeft,
              const std::string& gridTitle, const std::string& description) {
     for (int i = 0; i < kCells; ++i) {
-        ControlSpec cell = Place(name, ControlKind::label, gridLeft + kCellPitch * (i % 10),
+        ControlSpec cell = Placed(name, ControlKind::label, gridLeft + kCellPitch * (i % 10),
                                  kGridTop + kCellPitch * (i / 10), kCellSize, kCellSize);
         cell.index = i;
         cell.back = kBtnFace;
@@ -211,7 +200,7 @@ void AddGrids(std::vector<ControlSpec>& controls) {
     AddGrid(controls, "Label2", kPlayerGridLeft, "Tus barcos", "Lugar para tus barcos");
 
     // Last, so it lies over the left grid's edge rather than under the cells.
-    ControlSpec line2 = Place("Line2", ControlKind::line, kComputerGridLeft, kGridTop, 0, 3600);
+    ControlSpec line2 = Placed("Line2", ControlKind::line, kComputerGridLeft, kGridTop, 0, 3600);
     line2.back = kWindowText;
     line2.text = kWindowText;
     line2.accessibleName = "Borde de Mis barcos";
