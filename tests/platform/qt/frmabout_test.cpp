@@ -16,7 +16,7 @@
 
 #include "accessiblenames.h"
 #include "frmabout.h"
-#include "messageboxanswerer.h"
+#include "realdialogs.h"
 #include "modeless.h"
 #include "programinfo.h"
 #include "qttestmain.h"
@@ -202,7 +202,7 @@ private slots:
     }
     void closes() {
         QFETCH(int, key);
-        const MessageBoxAnswerer boxes(QStringLiteral("Aceptar"));
+        const RealDialogs boxes;
         FormWidget* window = Open();
         QVERIFY(QTest::qWaitForWindowActive(window));
         if (key == 0) {
@@ -223,7 +223,7 @@ private slots:
     }
     void systemInfoWithoutTheToolShowsOneNoticeAndStaysOpen() {
         QFETCH(bool, byKey);
-        const MessageBoxAnswerer boxes(QStringLiteral("Aceptar"));
+        const RealDialogs boxes;
         FormWidget* window = Open();
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto* button = Find<QPushButton>(window, "cmdSysInfo");
@@ -239,7 +239,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!button->isDown());
         QCOMPARE(boxes.shown.size(), 1);
-        const ShownMessageBox& notice = boxes.shown.front();
+        const ShownDialog& notice = boxes.shown.front();
         QCOMPARE(notice.parent, window);
         QCOMPARE(notice.text, QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(notice.title, QStringLiteral("Ondamar"));
