@@ -44,8 +44,12 @@ done
 WINEPREFIX=$build/wine-prefix-bench
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+# The program runs from a copy, so the hall-of-fame file it makes stays out of the build folder.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$program" "$scratch/ondamar.exe"
+program=$scratch/ondamar.exe
+out=$scratch/runs
 (unset DISPLAY; cmake -DWINE="$wine" -DWINESERVER="$wineserver" \
     -P "$here/tests/windows/wineprefix.cmake") >/dev/null 2>&1 ||
     { echo "making the Wine prefix failed" >&2; exit 1; }
