@@ -5,7 +5,7 @@
 # session also starts Wine's desktop process), and this prints every run and the medians: the
 # first window's first pixels after the process was created (and their ratio), the main
 # window's first pixels, and the resident memory of the program's own Wine process once nothing
-# new has happened for 3 s (and its ratio).
+# new has happened for 3 s (and its ratio). Both programs run stripped, as the zip ships them.
 # Usage: scripts/bench-windows.sh [build folder]   (default: build/windows)
 set -eu
 
@@ -13,7 +13,10 @@ runs=7
 if [ "${1:-}" = "--runs" ]; then
     # Inner call, made under xvfb-run below, with WINEPREFIX set.
     wine=$2 wineserver=$3 launch=$4 program=$5 minimal=$6
+    # One server for every run, so each start finds Wine as a second program would; it goes
+    # with the virtual screen, whatever happens.
     "$wineserver" -p
+    trap '"$wineserver" -k' EXIT
     "$wine" "$launch" warmup "$program" >/dev/null
     "$wine" "$launch" warmup "$minimal" >/dev/null
     i=0
@@ -22,7 +25,6 @@ if [ "${1:-}" = "--runs" ]; then
         "$wine" "$launch" minimal "$minimal"
         i=$((i + 1))
     done
-    "$wineserver" -k
     exit 0
 fi
 
@@ -36,6 +38,8 @@ minimal=$build/bench/win32/bench_minimal_window.exe
 for bin in "$wine" "$wineserver"; do
     [ -x "$bin" ] || { echo "missing $bin: run scripts/install-deps.sh" >&2; exit 1; }
 done
+command -v x86_64-w64-mingw32-strip >/dev/null ||
+    { echo "missing x86_64-w64-mingw32-strip: run scripts/install-deps.sh" >&2; exit 1; }
 for bin in "$launch" "$program" "$minimal"; do
     [ -f "$bin" ] || { echo "missing $bin: build the Windows preset first" >&2; exit 1; }
 done
@@ -44,11 +48,15 @@ done
 WINEPREFIX=$build/wine-prefix-bench
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
-# The program runs from a copy, so the hall-of-fame file it makes stays out of the build folder.
+# Both run from copies stripped as the zip strips the program: under Wine a program's debug
+# information counts in its resident memory (about 11 MiB of ondamar.exe's). In a folder of its
+# own, the program's hall-of-fame file stays out of the build folder.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$program" "$scratch/ondamar.exe"
+x86_64-w64-mingw32-strip -o "$scratch/ondamar.exe" "$program"
+x86_64-w64-mingw32-strip -o "$scratch/minimal_window.exe" "$minimal"
 program=$scratch/ondamar.exe
+minimal=$scratch/minimal_window.exe
 out=$scratch/runs
 (unset DISPLAY; cmake -DWINE="$wine" -DWINESERVER="$wineserver" \
     -P "$here/tests/windows/wineprefix.cmake") >/dev/null 2>&1 ||
