@@ -1,6 +1,8 @@
 #include "fonts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 
 #include "utf16.h"
@@ -14,12 +16,35 @@ FontSpec EffectiveFont(const FontSpec& control, const FontSpec& window) {
     return {base.face, control.points, control.bold, control.italic};
 }
 
+namespace {
+
+// The designs' fonts are narrower than the usual stand-ins, whose captions would overflow
+// their controls: where the system puts another face in, it is drawn condensed, as on Linux.
+// The dialog font is the system's own, and Arial's stand-ins keep its metrics.
+LONG CondensedWidth(HFONT font, const std::string& face) {
+    constexpr LONG kSubstitutePercent = 80;
+    if (face == SystemDialogFont().face || _stricmp(face.c_str(), "Arial") == 0) return 0;
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    wchar_t used[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, used);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    if (_wcsicmp(used, Wide(face).c_str()) == 0) return 0;
+    return std::max<LONG>(1, metrics.tmAveCharWidth * kSubstitutePercent / 100);
+}
+
+}  // namespace
+
 LONG FontHeight(double points, int dpi) {
     return -static_cast<LONG>(std::lround(points * dpi / 72.0));
 }
 
-HFONT FontCache::Get(const FontSpec& font) {
-    UniqueFont& made = fonts_[Key(font.face, font.points, font.bold, font.italic)];
+HFONT FontCache::Get(const FontSpec& font, bool condenseSubstitute) {
+    UniqueFont& made =
+        fonts_[Key(font.face, font.points, font.bold, font.italic, condenseSubstitute)];
     if (made) return made.get();
 
     LOGFONTW description{};
@@ -35,5 +60,10 @@ HFONT FontCache::Get(const FontSpec& font) {
     const std::wstring face = Wide(font.face);
     std::wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     made.reset(::CreateFontIndirectW(&description));
+    if (const LONG width = condenseSubstitute ? CondensedWidth(made.get(), font.face) : 0;
+        width > 0) {
+        description.lfWidth = width;
+        made.reset(::CreateFontIndirectW(&description));
+    }
     return made.get();
 }

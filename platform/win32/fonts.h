@@ -24,10 +24,12 @@ LONG FontHeight(double points, int dpi);
 class FontCache {
 public:
     explicit FontCache(int dpi) : dpi_(dpi) {}
-    HFONT Get(const FontSpec& font);
+    // condenseSubstitute: a control's own face, which the system may have replaced by a wider
+    // one; the window's font is left as the system gives it.
+    HFONT Get(const FontSpec& font, bool condenseSubstitute);
 
 private:
-    using Key = std::tuple<std::string, double, bool, bool>;
+    using Key = std::tuple<std::string, double, bool, bool, bool>;
     int dpi_;
     std::map<Key, UniqueFont> fonts_;
 };

@@ -180,7 +180,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
     const int top = services_.PixelsY(spec.top);
     control.place = {left, top, left + services_.PixelsX(spec.width),
                      top + services_.PixelsY(spec.height)};
-    control.font = services_.Font(EffectiveFont(spec.font, spec_.font));
+    control.font = services_.Font(EffectiveFont(spec.font, spec_.font), !spec.font.face.empty());
 
     const wchar_t* className = ControlClassName(spec.kind);
     if (!className || !control.surface) return;  // a line is drawn by its surface
