@@ -1,9 +1,7 @@
 #include "win32services.h"
 
 #include <commctrl.h>
-#include <knownfolders.h>
 #include <objbase.h>
-#include <shlobj.h>
 
 #include <algorithm>
 
@@ -202,15 +200,16 @@ std::filesystem::path Win32Services::ApplicationFolder() const {
     }
 }
 
+// %APPDATA% names the user's roaming data folder; reading it needs no shell, whose library
+// would cost every start of the program its loading.
 std::filesystem::path Win32Services::UserDataFolder() const {
-    PWSTR folder = nullptr;
-    std::filesystem::path appData;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder))) {
-        appData = folder;
-    }
-    ::CoTaskMemFree(folder);
-    if (appData.empty()) return {};
-    return appData / Wide(ApplicationTitle());
+    const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (length == 0) return {};
+    std::wstring appData(length, L'\0');
+    const DWORD written = ::GetEnvironmentVariableW(L"APPDATA", appData.data(), length);
+    if (written == 0 || written >= length) return {};
+    appData.resize(written);
+    return std::filesystem::path(appData) / Wide(ApplicationTitle());
 }
 
 float Win32Services::SecondsSinceMidnight() const {
