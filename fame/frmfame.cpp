@@ -10,18 +10,18 @@ namespace {
 
 // The layout was drawn for a smaller system font; a caption wider than its place grows to
 // the right rather than losing its end.
-ControlSpec Heading(std::string name, int left, int top, int width, int height,
+ControlDesign Heading(std::string name, int left, int top, int width, int height,
                     std::string caption) {
-    ControlSpec label = Placed(std::move(name), ControlKind::label, left, top, width, height);
+    ControlDesign label = Placed(std::move(name), ControlKind::label, left, top, width, height);
     label.caption = std::move(caption);
     label.fitText = true;
     return label;
 }
 
 // A plain list box: entries in the order added, its own vertical scroll bar when needed.
-ControlSpec List(std::string name, int left, int width, int tabIndex, std::string accessibleName,
+ControlDesign List(std::string name, int left, int width, int tabIndex, std::string accessibleName,
                  std::string accessibleDescription) {
-    ControlSpec list = Placed(std::move(name), ControlKind::listBox, left, 480, width, 2010);
+    ControlDesign list = Placed(std::move(name), ControlKind::listBox, left, 480, width, 2010);
     list.tabIndex = tabIndex;
     list.accessibleName = std::move(accessibleName);
     list.accessibleDescription = std::move(accessibleDescription);
@@ -30,18 +30,18 @@ ControlSpec List(std::string name, int left, int width, int tabIndex, std::strin
 
 }  // namespace
 
-WindowSpec frmFameSpec() {
-    WindowSpec spec;
-    spec.name = "frmFame";
-    spec.caption = "Salón de la fama";
-    spec.clientWidth = 4680;
-    spec.clientHeight = 3195;
-    spec.frame = WindowFrame::fixedSingle;
-    spec.taskBar = true;
-    spec.placement = WindowPlacement::systemDefault;
-    spec.icon = "fame.ico";
+WindowDesign frmFameDesign() {
+    WindowDesign design;
+    design.name = "frmFame";
+    design.caption = "Salón de la fama";
+    design.clientWidth = 4680;
+    design.clientHeight = 3195;
+    design.frame = WindowFrame::fixedSingle;
+    design.taskBar = true;
+    design.placement = WindowPlacement::systemDefault;
+    design.icon = "fame.ico";
 
-    spec.controls = {
+    design.controls = {
         Heading("Label1", 720, 120, 1815, 255, "Nombre"),
         Heading("Label2", 2760, 120, 615, 255, "Intentos"),
         // List1 is first in the tab order, so it has the focus when the window opens.
@@ -49,12 +49,12 @@ WindowSpec frmFameSpec() {
         List("List2", 2760, 615, 1, "Intentos",
              "Los intentos de cada ganador, en el mismo orden"),
     };
-    return spec;
+    return design;
 }
 
 frmFame::frmFame(Runtime& runtime, std::filesystem::path fameFolder)
     : fameFolder_(std::move(fameFolder)) {
-    window_ = runtime.Services().CreateWindow(frmFameSpec(), *this, nullptr);
+    window_ = runtime.Services().CreateWindow(frmFameDesign(), *this, nullptr);
 }
 
 frmFame::~frmFame() = default;

@@ -28,4 +28,4 @@ private:
 };
 
 // The hall-of-fame window as designed, with both lists empty.
-WindowSpec frmFameSpec();
+WindowDesign frmFameDesign();

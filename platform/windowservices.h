@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "windowspec.h"
+#include "windowdesign.h"
 
 struct ControlRef {
     std::string_view name;
@@ -104,7 +104,7 @@ public:
     virtual ~WindowServices() = default;
 
     // owner: the window it belongs to (it has then no task-bar button of its own), or null.
-    virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    virtual std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                                  Window* owner) = 0;
     virtual std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                                      std::function<void()> onTimer) = 0;

@@ -10,9 +10,9 @@ namespace {
 
 constexpr Colour kBlack = Colour::Of(0, 0, 0);
 
-ControlSpec BlackLabel(std::string name, int left, int top, int width, int height,
+ControlDesign BlackLabel(std::string name, int left, int top, int width, int height,
                        std::string caption, bool wraps) {
-    ControlSpec label =
+    ControlDesign label =
         Placed(std::move(name), ControlKind::label, left, top, width, height, std::move(caption));
     label.text = kBlack;
     label.wordWrap = wraps;
@@ -20,8 +20,8 @@ ControlSpec BlackLabel(std::string name, int left, int top, int width, int heigh
 }
 
 // One stroke of the etched rule, drawn in its text colour.
-ControlSpec Line1(int index, int left, int top, int right, int pixels, Colour colour) {
-    ControlSpec line = Placed("Line1", ControlKind::line, left, top, right - left, 0);
+ControlDesign Line1(int index, int left, int top, int right, int pixels, Colour colour) {
+    ControlDesign line = Placed("Line1", ControlKind::line, left, top, right - left, 0);
     line.index = index;
     line.lineWidth = pixels;
     line.text = colour;
@@ -30,10 +30,10 @@ ControlSpec Line1(int index, int left, int top, int right, int pixels, Colour co
 }
 
 // The captions stay as designed, in English; readers hear what the buttons do in Spanish.
-ControlSpec Button(std::string name, int left, int top, int width, int height,
+ControlDesign Button(std::string name, int left, int top, int width, int height,
                    std::string caption, int tabIndex, std::string accessibleName,
                    std::string accessibleDescription) {
-    ControlSpec button = Placed(std::move(name), ControlKind::commandButton, left, top, width,
+    ControlDesign button = Placed(std::move(name), ControlKind::commandButton, left, top, width,
                                 height, std::move(caption));
     button.tabIndex = tabIndex;
     button.accessibleName = std::move(accessibleName);
@@ -45,35 +45,35 @@ ControlSpec Button(std::string name, int left, int top, int width, int height,
 
 SysInfoSeams SystemSeams() { return {SystemRegistry(), SystemFileSearch(), SystemProgramStart()}; }
 
-WindowSpec frmAboutSpec() {
-    WindowSpec spec;
-    spec.name = "frmAbout";
-    spec.caption = "Acerca del autor";
-    spec.clientWidth = 5730;
-    spec.clientHeight = 3555;
-    spec.frame = WindowFrame::fixedDialog;
-    spec.taskBar = false;
+WindowDesign frmAboutDesign() {
+    WindowDesign design;
+    design.name = "frmAbout";
+    design.caption = "Acerca del autor";
+    design.clientWidth = 5730;
+    design.clientHeight = 3555;
+    design.frame = WindowFrame::fixedDialog;
+    design.taskBar = false;
     // A fixed place on the screen, not centred.
-    spec.placement = WindowPlacement::fixedOnScreen;
-    spec.left = 2340;
-    spec.top = 1935;
-    spec.icon = "about.ico";
+    design.placement = WindowPlacement::fixedOnScreen;
+    design.left = 2340;
+    design.top = 1935;
+    design.icon = "about.ico";
 
     // The picture is 540 twips square, so the box is sized to it.
-    ControlSpec picIcon = Placed("picIcon", ControlKind::pictureBox, 240, 240, 540, 540);
+    ControlDesign picIcon = Placed("picIcon", ControlKind::pictureBox, 240, 240, 540, 540);
     picIcon.picture = "aboutpic.png";
     picIcon.accessibleName = "Icono de Ondamar";
 
-    ControlSpec lblDisclaimer = BlackLabel("lblDisclaimer", 255, 2625, 3870, 825, "", true);
+    ControlDesign lblDisclaimer = BlackLabel("lblDisclaimer", 255, 2625, 3870, 825, "", true);
     lblDisclaimer.accessibleName = "Aviso";
 
     // Enter and Escape both press OK, which closes the window.
-    ControlSpec cmdOK = Button("cmdOK", 4245, 2625, 1260, 345, "OK", 0, "Aceptar",
+    ControlDesign cmdOK = Button("cmdOK", 4245, 2625, 1260, 345, "OK", 0, "Aceptar",
                                "Cierra esta ventana");
     cmdOK.isDefault = true;
     cmdOK.isCancel = true;
 
-    spec.controls = {
+    design.controls = {
         picIcon,
         BlackLabel("lblTitle", 1080, 240, 3885, 480, "Kelvarn Ondamar", false),
         Placed("lblVersion", ControlKind::label, 1050, 780, 3885, 225),
@@ -90,12 +90,12 @@ WindowSpec frmAboutSpec() {
         Button("cmdSysInfo", 4260, 3075, 1245, 345, "&System Info...", 1,
                "Información del sistema", "Abre la herramienta de información del sistema"),
     };
-    return spec;
+    return design;
 }
 
 frmAbout::frmAbout(Runtime& runtime, Window* owner, SysInfoSeams seams)
     : runtime_(runtime), seams_(seams) {
-    window_ = runtime_.Services().CreateWindow(frmAboutSpec(), *this, owner);
+    window_ = runtime_.Services().CreateWindow(frmAboutDesign(), *this, owner);
 }
 
 frmAbout::~frmAbout() = default;

@@ -42,4 +42,4 @@ private:
 };
 
 // The about window as designed; its version label is empty until Load.
-WindowSpec frmAboutSpec();
+WindowDesign frmAboutDesign();

@@ -11,9 +11,9 @@ constexpr int kSplashMs = 1500;
 
 // Every label of the splash stands in Frame1, in Arial. The places were measured with Arial;
 // a wider stand-in font grows a label away from its aligned edge instead of cutting its text.
-ControlSpec SplashLabel(std::string name, int left, int top, int width, int height,
+ControlDesign SplashLabel(std::string name, int left, int top, int width, int height,
                         double points, bool bold, TextAlignment alignment, std::string text) {
-    ControlSpec label;
+    ControlDesign label;
     label.name = std::move(name);
     label.kind = ControlKind::label;
     label.container = "Frame1";
@@ -28,8 +28,8 @@ ControlSpec SplashLabel(std::string name, int left, int top, int width, int heig
     return label;
 }
 
-ControlSpec Frame1() {
-    ControlSpec frame;
+ControlDesign Frame1() {
+    ControlDesign frame;
     frame.name = "Frame1";
     frame.kind = ControlKind::frame;
     frame.left = 150;
@@ -40,8 +40,8 @@ ControlSpec Frame1() {
     return frame;
 }
 
-ControlSpec imgLogo() {
-    ControlSpec logo;
+ControlDesign imgLogo() {
+    ControlDesign logo;
     logo.name = "imgLogo";
     logo.kind = ControlKind::image;
     logo.container = "Frame1";
@@ -57,24 +57,24 @@ ControlSpec imgLogo() {
 
 }  // namespace
 
-WindowSpec frmSplashSpec() {
+WindowDesign frmSplashDesign() {
     constexpr TextAlignment left = TextAlignment::left;
     constexpr TextAlignment right = TextAlignment::right;
-    WindowSpec spec;
-    spec.name = "frmSplash";
-    spec.clientWidth = 7380;
-    spec.clientHeight = 4245;
-    spec.frame = WindowFrame::noTitle;
-    spec.taskBar = false;
-    spec.placement = WindowPlacement::centreScreen;
-    spec.keyPreview = true;
+    WindowDesign design;
+    design.name = "frmSplash";
+    design.clientWidth = 7380;
+    design.clientHeight = 4245;
+    design.frame = WindowFrame::noTitle;
+    design.taskBar = false;
+    design.placement = WindowPlacement::centreScreen;
+    design.keyPreview = true;
     // Without a title, readers would announce a window with no name.
-    spec.accessibleName = "Ondamar";
+    design.accessibleName = "Ondamar";
 
-    ControlSpec warning =
+    ControlDesign warning =
         SplashLabel("lblWarning", 150, 3660, 6855, 195, 8.25, false, left, "");
     warning.accessibleName = "Advertencia";
-    spec.controls = {
+    design.controls = {
         Frame1(),
         imgLogo(),
         SplashLabel("lblLicenseTo", 120, 240, 6855, 255, 8.25, false, right,
@@ -89,12 +89,12 @@ WindowSpec frmSplashSpec() {
         SplashLabel("lblCompany", 4560, 3270, 2415, 255, 8.25, false, left, "Kelvarn Company"),
         warning,
     };
-    return spec;
+    return design;
 }
 
 frmSplash::frmSplash(Runtime& runtime, std::function<void()> showMainWindow)
     : runtime_(runtime), showMainWindow_(std::move(showMainWindow)) {
-    window_ = runtime_.Services().CreateWindow(frmSplashSpec(), *this, nullptr);
+    window_ = runtime_.Services().CreateWindow(frmSplashDesign(), *this, nullptr);
     Timer1 = runtime_.MakeTimer(kSplashMs, [this] { Timer1Timer(); });
 }
 

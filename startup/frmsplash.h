@@ -33,4 +33,4 @@ private:
 };
 
 // The splash as designed; its version label reads "Version " until Load.
-WindowSpec frmSplashSpec();
+WindowDesign frmSplashDesign();

@@ -22,23 +22,23 @@ constexpr Colour kBtnText = Colour::System(SystemColour::btnText);
 constexpr Colour kWindowText = Colour::System(SystemColour::windowText);
 constexpr Colour kCaptionYellow = Colour::Of(255, 255, 128);
 
-ControlSpec OnBlue(ControlSpec control, const Colour& text) {
+ControlDesign OnBlue(ControlDesign control, const Colour& text) {
     control.back = kWindowBlue;
     control.text = text;
     return control;
 }
 
-ControlSpec CheckBox(std::string name, int top, int width, int height, std::string caption,
+ControlDesign CheckBox(std::string name, int top, int width, int height, std::string caption,
                      int tabIndex) {
-    ControlSpec box = OnBlue(
+    ControlDesign box = OnBlue(
         Placed(std::move(name), ControlKind::checkBox, 8400, top, width, height), kHighlightText);
     box.caption = std::move(caption);
     box.tabIndex = tabIndex;
     return box;
 }
 
-void AddPictures(std::vector<ControlSpec>& controls) {
-    ControlSpec picture1 = Placed("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
+void AddPictures(std::vector<ControlDesign>& controls) {
+    ControlDesign picture1 = Placed("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
     picture1.back = kBtnFace;
     picture1.text = kBtnText;
     picture1.border = true;
@@ -48,7 +48,7 @@ void AddPictures(std::vector<ControlSpec>& controls) {
     picture1.accessibleDescription = "El nombre del programa y un velero";
     controls.push_back(std::move(picture1));
 
-    ControlSpec lblVersion =
+    ControlDesign lblVersion =
         OnBlue(Placed("lblVersion", ControlKind::label, 1560, 1440, 1335, 375), kHighlightText);
     lblVersion.container = "Picture1";
     lblVersion.caption = "version";
@@ -58,8 +58,8 @@ void AddPictures(std::vector<ControlSpec>& controls) {
 
 // The reveal panel and the reset. The panel's button says "enter"; readers get what the two
 // are for, in Spanish.
-void AddButtons(std::vector<ControlSpec>& controls) {
-    ControlSpec command1 = Placed("Command1", ControlKind::commandButton, 7080, 1920, 1335, 255);
+void AddButtons(std::vector<ControlDesign>& controls) {
+    ControlDesign command1 = Placed("Command1", ControlKind::commandButton, 7080, 1920, 1335, 255);
     command1.caption = "enter";
     command1.visible = false;
     command1.isDefault = false;  // Enter in Text1 must not press it
@@ -67,23 +67,23 @@ void AddButtons(std::vector<ControlSpec>& controls) {
     command1.accessibleName = "Comprobar código";
     command1.accessibleDescription = "Con el código correcto muestra los barcos de la computadora";
     controls.push_back(std::move(command1));
-    ControlSpec text1 = Placed("Text1", ControlKind::textBox, 7080, 1440, 1335, 375);
+    ControlDesign text1 = Placed("Text1", ControlKind::textBox, 7080, 1440, 1335, 375);
     text1.visible = false;
     text1.tabIndex = 7;
     text1.accessibleName = "Código de trucos";
     controls.push_back(std::move(text1));
 
-    ControlSpec cmdReset = Placed("cmdReset", ControlKind::commandButton, 8400, 4680, 1215, 615);
+    ControlDesign cmdReset = Placed("cmdReset", ControlKind::commandButton, 8400, 4680, 1215, 615);
     cmdReset.caption = "Reiniciar";
     cmdReset.tabIndex = 6;
     cmdReset.accessibleDescription = "Empieza una partida nueva";
     controls.push_back(std::move(cmdReset));
 }
 
-void AddSizeOptions(std::vector<ControlSpec>& controls) {
+void AddSizeOptions(std::vector<ControlDesign>& controls) {
     for (int size = 5; size >= 1; --size) {
         const std::string digits = std::to_string(size);
-        ControlSpec option = OnBlue(Placed("Option" + digits, ControlKind::optionButton, 8400,
+        ControlDesign option = OnBlue(Placed("Option" + digits, ControlKind::optionButton, 8400,
                                           5400 + 360 * (size - 1), 855, 255),
                                     Colour::Of(255, 255, 255));
         option.caption = "Barco " + digits;
@@ -95,28 +95,28 @@ void AddSizeOptions(std::vector<ControlSpec>& controls) {
     }
 }
 
-void AddButtonsAndBoxes(std::vector<ControlSpec>& controls) {
+void AddButtonsAndBoxes(std::vector<ControlDesign>& controls) {
     controls.push_back(CheckBox("chkDificultad", 4320, 1935, 195, "Nivel de dificultad alto", 10));
-    ControlSpec check2 = CheckBox("Check2", 3840, 2175, 375, "Ver tamaño de los barcos tocados", 9);
+    ControlDesign check2 = CheckBox("Check2", 3840, 2175, 375, "Ver tamaño de los barcos tocados", 9);
     check2.wordWrap = true;
     controls.push_back(std::move(check2));
     AddButtons(controls);
     AddSizeOptions(controls);
-    ControlSpec check1 = CheckBox("Check1", 3480, 1095, 255, "Horizontal", 0);
+    ControlDesign check1 = CheckBox("Check1", 3480, 1095, 255, "Horizontal", 0);
     check1.value = 1;
     check1.accessibleDescription =
         "Marcado, el próximo barco va en horizontal; sin marcar, en vertical";
     controls.push_back(std::move(check1));
 }
 
-void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
-    ControlSpec image1 = Placed("Image1", ControlKind::image, 0, 7440, 9555, 1545);
+void AddStripAndCaptions(std::vector<ControlDesign>& controls) {
+    ControlDesign image1 = Placed("Image1", ControlKind::image, 0, 7440, 9555, 1545);
     image1.picture = "strip.jpg";
     image1.accessibleName = "Barcos de guerra en el mar";
     controls.push_back(std::move(image1));
 
     // 45 twips wider than the window, as drawn.
-    ControlSpec label6 = Placed("Label6", ControlKind::label, 0, 9240, 10695, 255);
+    ControlDesign label6 = Placed("Label6", ControlKind::label, 0, 9240, 10695, 255);
     label6.caption = "Para conocer los trucos, visite " + MakerWebAddress();
     label6.back = kBtnFace;
     label6.text = Colour::Of(192, 0, 0);
@@ -124,14 +124,14 @@ void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
     label6.alignment = TextAlignment::centre;
     controls.push_back(std::move(label6));
 
-    const FontSpec captionFont{"Technical", 27.75, false, true};
-    ControlSpec label5 =
+    const FontDesign captionFont{"Technical", 27.75, false, true};
+    ControlDesign label5 =
         OnBlue(Placed("Label5", ControlKind::label, 5160, 2400, 2655, 615), kCaptionYellow);
     label5.caption = "Tus barcos";
     label5.font = captionFont;
     label5.accessibleDescription = "Tus barcos, a la derecha";
     controls.push_back(std::move(label5));
-    ControlSpec label4 =
+    ControlDesign label4 =
         OnBlue(Placed("Label4", ControlKind::label, 840, 2400, 2775, 615), kCaptionYellow);
     label4.caption = "Mis barcos";
     label4.font = captionFont;
@@ -140,32 +140,32 @@ void AddStripAndCaptions(std::vector<ControlSpec>& controls) {
 }
 
 // The message line and the status line, which the game writes.
-void AddTextLines(std::vector<ControlSpec>& controls) {
-    ControlSpec lblMensajes = OnBlue(
+void AddTextLines(std::vector<ControlDesign>& controls) {
+    ControlDesign lblMensajes = OnBlue(
         Placed("lblMensajes", ControlKind::label, 3960, 1200, 2295, 375), Colour::Of(224, 224, 224));
     lblMensajes.font = {"Tahoma", 9};
     lblMensajes.accessibleName = "Mensajes";
     lblMensajes.accessibleDescription = "Los últimos disparos";
-    ControlSpec lblEstado = OnBlue(Placed("lblEstado", ControlKind::label, 3960, 480, 4815, 375),
+    ControlDesign lblEstado = OnBlue(Placed("lblEstado", ControlKind::label, 3960, 480, 4815, 375),
                                    Colour::Of(255, 192, 128));
     lblEstado.font = {"Comic Sans MS", 9};
     lblEstado.accessibleName = "Estado";
     lblEstado.accessibleDescription = "De quién es el turno";
-    for (ControlSpec* line : {&lblMensajes, &lblEstado}) {
+    for (ControlDesign* line : {&lblMensajes, &lblEstado}) {
         line->wordWrap = true;
         line->captionIsValue = true;
         controls.push_back(std::move(*line));
     }
 }
 
-void AddCoordinateLabels(std::vector<ControlSpec>& controls) {
+void AddCoordinateLabels(std::vector<ControlDesign>& controls) {
     for (int k = 0; k < 40; ++k) {
         const int digit = k % 10;
         const bool column = k < 20;  // over a grid; the others stand left of one
         const int left =
             column ? (k < 10 ? 480 : 4800) + kCellPitch * digit : (k < 30 ? 120 : 4440);
         const int top = column ? 3000 : kGridTop + kCellPitch * digit;
-        ControlSpec label =
+        ControlDesign label =
             OnBlue(Placed("Label3", ControlKind::label, left, top, 255, 375), Colour::Of(255, 0, 0));
         label.index = k;
         label.caption = std::to_string(digit);
@@ -176,10 +176,10 @@ void AddCoordinateLabels(std::vector<ControlSpec>& controls) {
 }
 
 // A reader names a cell by its grid, row and column and hears its caption as its value.
-void AddGrid(std::vector<ControlSpec>& controls, const std::string& name, int gridLeft,
+void AddGrid(std::vector<ControlDesign>& controls, const std::string& name, int gridLeft,
              const std::string& gridTitle, const std::string& description) {
     for (int i = 0; i < kCells; ++i) {
-        ControlSpec cell = Placed(name, ControlKind::label, gridLeft + kCellPitch * (i % 10),
+        ControlDesign cell = Placed(name, ControlKind::label, gridLeft + kCellPitch * (i % 10),
                                  kGridTop + kCellPitch * (i / 10), kCellSize, kCellSize);
         cell.index = i;
         cell.back = kBtnFace;
@@ -194,21 +194,21 @@ void AddGrid(std::vector<ControlSpec>& controls, const std::string& name, int gr
     }
 }
 
-void AddGrids(std::vector<ControlSpec>& controls) {
+void AddGrids(std::vector<ControlDesign>& controls) {
     AddGrid(controls, "Label1", kComputerGridLeft, "Mis barcos",
             "Disparo a los barcos de la computadora");
     AddGrid(controls, "Label2", kPlayerGridLeft, "Tus barcos", "Lugar para tus barcos");
 
     // Last, so it lies over the left grid's edge rather than under the cells.
-    ControlSpec line2 = Placed("Line2", ControlKind::line, kComputerGridLeft, kGridTop, 0, 3600);
+    ControlDesign line2 = Placed("Line2", ControlKind::line, kComputerGridLeft, kGridTop, 0, 3600);
     line2.back = kWindowText;
     line2.text = kWindowText;
     line2.accessibleName = "Borde de Mis barcos";
     controls.push_back(std::move(line2));
 }
 
-MenuSpec Menu(std::string name, std::string caption, std::string parent, int functionKey = 0) {
-    MenuSpec menu;
+MenuDesign Menu(std::string name, std::string caption, std::string parent, int functionKey = 0) {
+    MenuDesign menu;
     menu.name = std::move(name);
     menu.caption = std::move(caption);
     menu.parent = std::move(parent);
@@ -216,15 +216,15 @@ MenuSpec Menu(std::string name, std::string caption, std::string parent, int fun
     return menu;
 }
 
-MenuSpec Separator(std::string name, std::string parent) {
-    MenuSpec separator = Menu(std::move(name), "", std::move(parent));
+MenuDesign Separator(std::string name, std::string parent) {
+    MenuDesign separator = Menu(std::move(name), "", std::move(parent));
     separator.separator = true;
     return separator;
 }
 
-std::vector<MenuSpec> Menus() {
+std::vector<MenuDesign> Menus() {
     // A command on the menu bar itself, with no menu under it, shown by a click on "Mis barcos".
-    MenuSpec mnuCheats = Menu("mnuCheats", "Trucos", "");
+    MenuDesign mnuCheats = Menu("mnuCheats", "Trucos", "");
     mnuCheats.visible = false;
     return {
         Menu("mnuar", "Archivo", ""),
@@ -244,8 +244,8 @@ std::vector<MenuSpec> Menus() {
 
 }  // namespace
 
-WindowSpec Form1Table() {
-    WindowSpec window;
+WindowDesign Form1Table() {
+    WindowDesign window;
     window.name = "Form1";
     window.caption = "Ondamar";
     window.clientWidth = 10650;

@@ -3,6 +3,6 @@
 // colours, fonts, first state and tab order, the two grids of 100 cells, the 40 coordinate
 // labels and the menus. What the controls do is Form1's.
 
-#include "windowspec.h"
+#include "windowdesign.h"
 
-WindowSpec Form1Table();
+WindowDesign Form1Table();

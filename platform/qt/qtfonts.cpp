@@ -25,14 +25,14 @@ bool HasMetricTwin(const QString& family) {
 
 }  // namespace
 
-QFont NamedFont(const FontSpec& spec, const QFont& base) {
-    if (spec.face.empty()) return base;
+QFont NamedFont(const FontDesign& design, const QFont& base) {
+    if (design.face.empty()) return base;
     constexpr int kSubstituteStretch = 80;
-    const QString family = QString::fromStdString(spec.face);
+    const QString family = QString::fromStdString(design.face);
     QFont font(family);
-    font.setPointSizeF(spec.points);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
+    font.setPointSizeF(design.points);
+    font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(design.italic);
     if (!IsInstalled(family) && !HasMetricTwin(family)) font.setStretch(kSubstituteStretch);
     return font;
 }

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "windowspec.h"
+#include "windowdesign.h"
 
-// The font of spec over base; an empty face keeps base's family, size and style.
-QFont NamedFont(const FontSpec& spec, const QFont& base);
+// The font of design over base; an empty face keeps base's family, size and style.
+QFont NamedFont(const FontDesign& design, const QFont& base);

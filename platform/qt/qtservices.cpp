@@ -63,9 +63,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Window> QtServices::CreateWindow(const WindowSpec& spec, WindowEvents& events,
+std::unique_ptr<Window> QtServices::CreateWindow(const WindowDesign& design, WindowEvents& events,
                                                  Window* owner) {
-    return std::make_unique<QtWindow>(*this, spec, events, dynamic_cast<QtWindow*>(owner));
+    return std::make_unique<QtWindow>(*this, design, events, dynamic_cast<QtWindow*>(owner));
 }
 
 std::unique_ptr<TimerDevice> QtServices::CreateTimer(int intervalMs,

@@ -6,7 +6,7 @@
 
 class QtServices final : public WindowServices {
 public:
-    std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                          Window* owner) override;
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;

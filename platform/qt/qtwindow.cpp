@@ -49,9 +49,9 @@ std::pair<std::string, int> Key(ControlRef control) {
     return {std::string(control.name), control.index};
 }
 
-QString ObjectName(const ControlSpec& spec) {
-    if (spec.index < 0) return QString::fromStdString(spec.name);
-    return QStringLiteral("%1_%2").arg(QString::fromStdString(spec.name)).arg(spec.index);
+QString ObjectName(const ControlDesign& design) {
+    if (design.index < 0) return QString::fromStdString(design.name);
+    return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
 }
 
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
@@ -110,26 +110,26 @@ void FitToText(QLabel* label) {
 }
 
 // A line of lineWidth pixels from one end to the other, drawn as a filled strip.
-QRect LineRect(const ControlSpec& spec) {
-    const QPoint from = TwipsPoint(spec.left, spec.top);
-    const QPoint to = TwipsPoint(spec.left + spec.width, spec.top + spec.height);
+QRect LineRect(const ControlDesign& design) {
+    const QPoint from = TwipsPoint(design.left, design.top);
+    const QPoint to = TwipsPoint(design.left + design.width, design.top + design.height);
     const int left = std::min(from.x(), to.x());
     const int top = std::min(from.y(), to.y());
-    const int width = std::max(std::abs(to.x() - from.x()), spec.lineWidth);
-    const int height = std::max(std::abs(to.y() - from.y()), spec.lineWidth);
+    const int width = std::max(std::abs(to.x() - from.x()), design.lineWidth);
+    const int height = std::max(std::abs(to.y() - from.y()), design.lineWidth);
     return {left, top, width, height};
 }
 
-Qt::WindowFlags FlagsOf(const WindowSpec& spec, bool owned) {
-    if (spec.frame == WindowFrame::noTitle) {
+Qt::WindowFlags FlagsOf(const WindowDesign& design, bool owned) {
+    if (design.frame == WindowFrame::noTitle) {
         // A tool window keeps it off the task bar; frameless, it has no title bar.
         return Qt::Tool | Qt::FramelessWindowHint;
     }
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (spec.maxButton) flags |= Qt::WindowMaximizeButtonHint;
-    if (spec.taskBar) return flags | Qt::Window;
+    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    if (design.taskBar) return flags | Qt::Window;
     return flags | (owned ? Qt::Dialog : Qt::Tool);
 }
 
@@ -145,7 +145,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    if (window_.spec_.keyPreview) {
+    if (window_.design_.keyPreview) {
         event->accept();
         window_.UserKey(event->key());
         return;
@@ -161,17 +161,17 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 
 void FormWidget::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (window_.spec_.frame != WindowFrame::noTitle) return;
+    if (window_.design_.frame != WindowFrame::noTitle) return;
     // Without a title bar the window still wears the raised frame of a fixed dialog.
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
-QtWindow::QtWindow(QtServices& services, const WindowSpec& spec, WindowEvents& events,
+QtWindow::QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events,
                    QtWindow* owner)
-    : services_(services), spec_(spec), events_(events) {
+    : services_(services), design_(design), events_(events) {
     widget_ = new FormWidget(*this, owner ? owner->Widget() : nullptr,
-                             FlagsOf(spec_, owner != nullptr));
+                             FlagsOf(design_, owner != nullptr));
     Build();
 }
 
@@ -181,20 +181,20 @@ QtWindow::~QtWindow() {
 }
 
 void QtWindow::Build() {
-    widget_->setObjectName(QString::fromStdString(spec_.name));
-    widget_->setWindowTitle(Text(spec_.caption));
-    if (!spec_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(spec_.icon)));
+    widget_->setObjectName(QString::fromStdString(design_.name));
+    widget_->setWindowTitle(Text(design_.caption));
+    if (!design_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(design_.icon)));
 
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setFixedSize(TwipsSize(spec_.clientWidth, spec_.clientHeight));
-    client_->setFont(NamedFont(spec_.font, client_->font()));
-    ApplyColours(client_, ControlKind::frame, spec_.back, spec_.text);
+    client_->setFixedSize(TwipsSize(design_.clientWidth, design_.clientHeight));
+    client_->setFont(NamedFont(design_.font, client_->font()));
+    ApplyColours(client_, ControlKind::frame, design_.back, design_.text);
     // Readers name the window by its title; the name of its area also names a window without
     // a title.
-    if (!spec_.accessibleName.empty()) {
-        client_->setAccessibleName(Text(spec_.accessibleName));
-        if (spec_.caption.empty()) widget_->setAccessibleName(Text(spec_.accessibleName));
+    if (!design_.accessibleName.empty()) {
+        client_->setAccessibleName(Text(design_.accessibleName));
+        if (design_.caption.empty()) widget_->setAccessibleName(Text(design_.accessibleName));
     }
 
     auto* layout = new QVBoxLayout(widget_);
@@ -204,7 +204,7 @@ void QtWindow::Build() {
     // The client area alone sets the size; the user cannot drag the edges.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const ControlSpec& control : spec_.controls) BuildControl(control);
+    for (const ControlDesign& control : design_.controls) BuildControl(control);
     BuildMenus();
     SetTabOrder();
     widget_->adjustSize();
@@ -214,7 +214,7 @@ void QtWindow::Build() {
 void QtWindow::Place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    switch (spec_.placement) {
+    switch (design_.placement) {
         case WindowPlacement::centreScreen: {
             const QRect area = screen->availableGeometry();
             widget_->move(area.x() + (area.width() - widget_->width()) / 2,
@@ -223,7 +223,7 @@ void QtWindow::Place() {
         }
         case WindowPlacement::fixedOnScreen:
             // The geometry of a window is its client area.
-            widget_->setGeometry(QRect(screen->geometry().topLeft() + TwipsPoint(spec_.left, spec_.top),
+            widget_->setGeometry(QRect(screen->geometry().topLeft() + TwipsPoint(design_.left, design_.top),
                                        widget_->size()));
             break;
         case WindowPlacement::systemDefault:
@@ -231,30 +231,30 @@ void QtWindow::Place() {
     }
 }
 
-void QtWindow::BuildControl(const ControlSpec& spec) {
+void QtWindow::BuildControl(const ControlDesign& design) {
     QWidget* parent = client_;
-    if (!spec.container.empty()) {
-        QWidget* container = Control({spec.container, -1});
+    if (!design.container.empty()) {
+        QWidget* container = Control({design.container, -1});
         // A picture box holds its controls over its picture, inside its border.
         auto* inside = container->findChild<QLabel*>(QStringLiteral("picture"),
                                                      Qt::FindDirectChildrenOnly);
         parent = inside ? inside : container;
     }
-    const QRect place = TwipsRect(spec.left, spec.top, spec.width, spec.height);
-    const QString caption = Text(spec.caption);
-    const ControlRef ref{spec.name, spec.index};
+    const QRect place = TwipsRect(design.left, design.top, design.width, design.height);
+    const QString caption = Text(design.caption);
+    const ControlRef ref{design.name, design.index};
     QWidget* widget = nullptr;
 
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::label: {
             auto* label = new ClickLabel(caption, parent);
             // Before anything asks for its accessible interface: Qt keeps the first one made.
-            if (spec.captionIsValue) ShowCaptionAsText(label, spec.pressable);
-            label->setAlignment(AlignmentOf(spec.alignment));
-            label->setWordWrap(spec.wordWrap);
-            if (spec.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            if (design.captionIsValue) ShowCaptionAsText(label, design.pressable);
+            label->setAlignment(AlignmentOf(design.alignment));
+            label->setWordWrap(design.wordWrap);
+            if (design.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             QObject::connect(label, &ClickLabel::clicked, widget_,
-                             [this, name = spec.name, index = spec.index] {
+                             [this, name = design.name, index = design.index] {
                                  Raise([&](WindowEvents& e) { e.Click(name, index); });
                              });
             widget = label;
@@ -262,16 +262,16 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         }
         case ControlKind::checkBox: {
             auto* box = new WrapCheckBox(caption, parent);
-            box->setChecked(spec.value != 0);
+            box->setChecked(design.value != 0);
             widget = box;
             break;
         }
         case ControlKind::optionButton: {
             auto* option = new QRadioButton(caption, parent);
-            option->setChecked(spec.value != 0);
+            option->setChecked(design.value != 0);
             // An option's Click is its turning on, by the user or by the program.
             QObject::connect(option, &QRadioButton::toggled, widget_,
-                             [this, name = spec.name, index = spec.index](bool on) {
+                             [this, name = design.name, index = design.index](bool on) {
                                  if (on) Raise([&](WindowEvents& e) { e.Click(name, index); });
                              });
             widget = option;
@@ -281,9 +281,9 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
             auto* button = new QPushButton(caption, parent);
             // Enter presses the window's default button only, never the one with the focus.
             button->setAutoDefault(false);
-            button->setDefault(spec.isDefault);
+            button->setDefault(design.isDefault);
             QObject::connect(button, &QPushButton::clicked, widget_,
-                             [this, name = spec.name, index = spec.index] {
+                             [this, name = design.name, index = design.index] {
                                  Raise([&](WindowEvents& e) { e.Click(name, index); });
                              });
             widget = button;
@@ -304,23 +304,23 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         }
         case ControlKind::pictureBox: {
             auto* box = new QFrame(parent);
-            if (spec.border) box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            if (design.border) box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             box->setGeometry(place);
             // The picture unscaled from the top-left of the inside, clipped to it.
             auto* picture = new QLabel(box);
             picture->setObjectName(QStringLiteral("picture"));
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(QPixmap(Resource(spec.picture)));
+            picture->setPixmap(QPixmap(Resource(design.picture)));
             // Readers meet the picture as an image of its own: it goes by its box's name.
-            picture->setAccessibleName(Text(spec.accessibleName));
+            picture->setAccessibleName(Text(design.accessibleName));
             widget = box;
             break;
         }
         case ControlKind::image: {
             auto* image = new QLabel(parent);
-            image->setScaledContents(spec.stretch);
-            image->setPixmap(QPixmap(Resource(spec.picture)));
+            image->setScaledContents(design.stretch);
+            image->setPixmap(QPixmap(Resource(design.picture)));
             widget = image;
             break;
         }
@@ -331,28 +331,28 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
         }
     }
 
-    widget->setObjectName(ObjectName(spec));
-    widget->setGeometry(spec.kind == ControlKind::line ? LineRect(spec) : place);
-    widget->setFont(NamedFont(spec.font, widget->font()));
+    widget->setObjectName(ObjectName(design));
+    widget->setGeometry(design.kind == ControlKind::line ? LineRect(design) : place);
+    widget->setFont(NamedFont(design.font, widget->font()));
     // A line is a strip filled with its text colour.
-    if (spec.kind == ControlKind::line) {
-        ApplyColours(widget, spec.kind, spec.text, std::nullopt);
+    if (design.kind == ControlKind::line) {
+        ApplyColours(widget, design.kind, design.text, std::nullopt);
     } else {
-        ApplyColours(widget, spec.kind, spec.back, spec.text);
+        ApplyColours(widget, design.kind, design.back, design.text);
     }
     if (auto* image = qobject_cast<QLabel*>(widget);
-        image && spec.kind == ControlKind::image && !spec.stretch && !image->pixmap().isNull()) {
+        image && design.kind == ControlKind::image && !design.stretch && !image->pixmap().isNull()) {
         image->resize(image->pixmap().size());
     }
-    if (!spec.accessibleName.empty()) widget->setAccessibleName(Text(spec.accessibleName));
-    if (!spec.accessibleDescription.empty()) {
-        widget->setAccessibleDescription(Text(spec.accessibleDescription));
+    if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
+    if (!design.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(Text(design.accessibleDescription));
     }
-    widget->setFocusPolicy(spec.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setEnabled(spec.enabled);
-    if (!spec.visible) widget->hide();
+    widget->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setEnabled(design.enabled);
+    if (!design.visible) widget->hide();
     controls_[Key(ref)] = widget;
-    if (spec.fitText) {
+    if (design.fitText) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setProperty(kFitText, true);
             FitToText(label);
@@ -361,18 +361,18 @@ void QtWindow::BuildControl(const ControlSpec& spec) {
 }
 
 void QtWindow::BuildMenus() {
-    if (spec_.menus.empty()) return;
+    if (design_.menus.empty()) return;
     auto* bar = new QMenuBar(widget_);
     widget_->layout()->setMenuBar(bar);
-    if (!spec_.menuBarAccessibleName.empty()) {
-        bar->setAccessibleName(Text(spec_.menuBarAccessibleName));
+    if (!design_.menuBarAccessibleName.empty()) {
+        bar->setAccessibleName(Text(design_.menuBarAccessibleName));
     }
     std::map<std::string, QMenu*, std::less<>> submenus;
     auto hasItems = [this](const std::string& name) {
-        return std::any_of(spec_.menus.begin(), spec_.menus.end(),
-                           [&](const MenuSpec& item) { return item.parent == name; });
+        return std::any_of(design_.menus.begin(), design_.menus.end(),
+                           [&](const MenuDesign& item) { return item.parent == name; });
     };
-    for (const MenuSpec& item : spec_.menus) {
+    for (const MenuDesign& item : design_.menus) {
         QMenu* parentMenu = nullptr;
         if (!item.parent.empty()) parentMenu = submenus.at(item.parent);
         QAction* action = nullptr;
@@ -404,11 +404,11 @@ void QtWindow::BuildMenus() {
 }
 
 void QtWindow::SetTabOrder() {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& control : spec_.controls) {
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign& control : design_.controls) {
         if (control.tabIndex >= 0) order.push_back(&control);
     }
-    std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(order.begin(), order.end(), [](const ControlDesign* a, const ControlDesign* b) {
         return a->tabIndex < b->tabIndex;
     });
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -416,7 +416,7 @@ void QtWindow::SetTabOrder() {
                              Control({order[i]->name, order[i]->index}));
     }
     // The focus starts on the first control of the order that can take it.
-    for (const ControlSpec* control : order) {
+    for (const ControlDesign* control : order) {
         if (control->visible && control->enabled) {
             Control({control->name, control->index})->setFocus();
             break;
@@ -445,7 +445,7 @@ void QtWindow::UserKey(int key) {
 }
 
 bool QtWindow::PressButton(bool cancel) {
-    for (const ControlSpec& control : spec_.controls) {
+    for (const ControlDesign& control : design_.controls) {
         if (control.kind != ControlKind::commandButton) continue;
         if (!(cancel ? control.isCancel : control.isDefault)) continue;
         auto* button = static_cast<QPushButton*>(Control({control.name, control.index}));
@@ -499,7 +499,7 @@ std::string QtWindow::Title() const { return widget_->windowTitle().toStdString(
 QWidget* QtWindow::Control(ControlRef control) const {
     const auto found = controls_.find(Key(control));
     if (found == controls_.end()) {
-        throw std::out_of_range(spec_.name + " has no control " + std::string(control.name));
+        throw std::out_of_range(design_.name + " has no control " + std::string(control.name));
     }
     return found->second;
 }
@@ -507,7 +507,7 @@ QWidget* QtWindow::Control(ControlRef control) const {
 QAction* QtWindow::MenuAction(std::string_view menu) const {
     const auto found = menus_.find(menu);
     if (found == menus_.end()) {
-        throw std::out_of_range(spec_.name + " has no menu " + std::string(menu));
+        throw std::out_of_range(design_.name + " has no menu " + std::string(menu));
     }
     return found->second;
 }
@@ -592,18 +592,18 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     QWidget* widget = Control(control);
-    const auto own = std::find_if(spec_.controls.begin(), spec_.controls.end(),
-                                  [&](const ControlSpec& c) {
+    const auto own = std::find_if(design_.controls.begin(), design_.controls.end(),
+                                  [&](const ControlDesign& c) {
                                       return c.name == control.name && c.index == control.index;
                                   });
     // Only a label whose caption is read as a value has readers' words for its look; any
     // other control takes the text as its own description.
     auto* label = qobject_cast<QLabel*>(widget);
-    if (label && own != spec_.controls.end() && own->captionIsValue) {
+    if (label && own != design_.controls.end() && own->captionIsValue) {
         SetLookDescription(label, Text(text));
         return;
     }
-    widget->setAccessibleDescription(text.empty() && own != spec_.controls.end()
+    widget->setAccessibleDescription(text.empty() && own != design_.controls.end()
                                          ? Text(own->accessibleDescription)
                                          : Text(text));
 }

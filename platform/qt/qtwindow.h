@@ -37,7 +37,7 @@ private:
 
 class QtWindow final : public Window {
 public:
-    QtWindow(QtServices& services, const WindowSpec& spec, WindowEvents& events, QtWindow* owner);
+    QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events, QtWindow* owner);
     ~QtWindow() override;
 
     void Show() override;
@@ -69,7 +69,7 @@ public:
 private:
     friend class FormWidget;
     void Build();
-    void BuildControl(const ControlSpec& spec);
+    void BuildControl(const ControlDesign& design);
     void BuildMenus();
     void SetTabOrder();
     void Place();
@@ -81,7 +81,7 @@ private:
     bool PressButton(bool cancel);
 
     QtServices& services_;
-    WindowSpec spec_;
+    WindowDesign design_;
     WindowEvents& events_;
     QPointer<FormWidget> widget_;
     QWidget* client_ = nullptr;

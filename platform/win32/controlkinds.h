@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "win32api.h"
-#include "windowspec.h"
+#include "windowdesign.h"
 
 bool IsSurface(ControlKind kind);
 bool HasCheck(ControlKind kind);

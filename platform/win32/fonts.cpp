@@ -7,11 +7,11 @@
 
 #include "utf16.h"
 
-FontSpec SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
+FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
 
-FontSpec EffectiveFont(const FontSpec& control, const FontSpec& window) {
+FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
     if (!control.face.empty()) return control;
-    const FontSpec base = window.face.empty() ? SystemDialogFont() : window;
+    const FontDesign base = window.face.empty() ? SystemDialogFont() : window;
     if (control.points <= 0) return base;
     return {base.face, control.points, control.bold, control.italic};
 }
@@ -42,7 +42,7 @@ LONG FontHeight(double points, int dpi) {
     return -static_cast<LONG>(std::lround(points * dpi / 72.0));
 }
 
-HFONT FontCache::Get(const FontSpec& font, bool condenseSubstitute) {
+HFONT FontCache::Get(const FontDesign& font, bool condenseSubstitute) {
     UniqueFont& made =
         fonts_[Key(font.face, font.points, font.bold, font.italic, condenseSubstitute)];
     if (made) return made.get();

@@ -9,14 +9,14 @@
 #include <tuple>
 
 #include "handles.h"
-#include "windowspec.h"
+#include "windowdesign.h"
 
 // The dialog font that controls without a font of their own use.
-FontSpec SystemDialogFont();
+FontDesign SystemDialogFont();
 
 // The control's own font where it names a face; else the window's face (or the system's)
 // with the control's size and style where it gives a size, else the window's font whole.
-FontSpec EffectiveFont(const FontSpec& control, const FontSpec& window);
+FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window);
 
 // The font's height in logical units at that DPI: negative, a character height in points.
 LONG FontHeight(double points, int dpi);
@@ -26,7 +26,7 @@ public:
     explicit FontCache(int dpi) : dpi_(dpi) {}
     // condenseSubstitute: a control's own face, which the system may have replaced by a wider
     // one; the window's font is left as the system gives it.
-    HFONT Get(const FontSpec& font, bool condenseSubstitute);
+    HFONT Get(const FontDesign& font, bool condenseSubstitute);
 
 private:
     using Key = std::tuple<std::string, double, bool, bool, bool>;

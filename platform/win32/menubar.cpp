@@ -6,15 +6,15 @@
 
 namespace {
 
-bool HasItems(const std::vector<MenuSpec>& menus, const std::string& name) {
+bool HasItems(const std::vector<MenuDesign>& menus, const std::string& name) {
     return std::any_of(menus.begin(), menus.end(),
-                       [&name](const MenuSpec& menu) { return menu.parent == name; });
+                       [&name](const MenuDesign& menu) { return menu.parent == name; });
 }
 
-void AddItems(HMENU into, const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+void AddItems(HMENU into, const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
               const std::string& parent) {
     for (std::size_t i = 0; i < menus.size(); ++i) {
-        const MenuSpec& menu = menus[i];
+        const MenuDesign& menu = menus[i];
         if (menu.parent != parent || !shown[i]) continue;
         if (menu.separator) {
             ::AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
@@ -32,14 +32,14 @@ void AddItems(HMENU into, const std::vector<MenuSpec>& menus, const std::vector<
 
 }  // namespace
 
-UniqueMenu BuildMenuBar(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown) {
+UniqueMenu BuildMenuBar(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown) {
     if (menus.empty()) return nullptr;
     UniqueMenu bar(::CreateMenu());
     AddItems(bar.get(), menus, shown, "");
     return bar;
 }
 
-UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus) {
+UniqueAccelerators BuildAccelerators(const std::vector<MenuDesign>& menus) {
     std::vector<ACCEL> keys;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const int key = menus[i].functionKey;
@@ -53,13 +53,13 @@ UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus) {
         ::CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())));
 }
 
-std::wstring MenuCaption(const MenuSpec& menu) {
+std::wstring MenuCaption(const MenuDesign& menu) {
     std::wstring caption = Wide(menu.caption);
     if (menu.functionKey > 0) caption += L"\tF" + std::to_wstring(menu.functionKey);
     return caption;
 }
 
-bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+bool MenuReachable(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
                    std::size_t item) {
     if (item >= menus.size() || menus[item].separator) return false;
     // Bounded by the number of menus, so a description whose parents loop still ends.
@@ -69,7 +69,7 @@ bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& 
         if (parent.empty()) return true;
         const auto found =
             std::find_if(menus.begin(), menus.end(),
-                         [&parent](const MenuSpec& menu) { return menu.name == parent; });
+                         [&parent](const MenuDesign& menu) { return menu.name == parent; });
         if (found == menus.end()) return false;
         item = static_cast<std::size_t>(found - menus.begin());
     }

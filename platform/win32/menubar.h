@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "handles.h"
-#include "windowspec.h"
+#include "windowdesign.h"
 
 // Menu item i of the description has the command identifier kFirstMenuCommand + i.
 constexpr UINT kFirstMenuCommand = 0x8000;
 
 // Null when the description has no menus. shown[i] says whether item i is shown.
-UniqueMenu BuildMenuBar(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown);
+UniqueMenu BuildMenuBar(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown);
 
 // Null when no item has a function key.
-UniqueAccelerators BuildAccelerators(const std::vector<MenuSpec>& menus);
+UniqueAccelerators BuildAccelerators(const std::vector<MenuDesign>& menus);
 
 // The caption with its function key after a tab, as menus show a shortcut.
-std::wstring MenuCaption(const MenuSpec& menu);
+std::wstring MenuCaption(const MenuDesign& menu);
 
 // Whether the user can reach item i: it and every menu it stands in are shown, and it is
 // not a separator.
-bool MenuReachable(const std::vector<MenuSpec>& menus, const std::vector<bool>& shown,
+bool MenuReachable(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
                    std::size_t item);

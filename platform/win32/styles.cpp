@@ -28,7 +28,7 @@ DWORD ButtonAlignment(TextAlignment alignment) {
 
 }  // namespace
 
-Styles WindowStyles(const WindowSpec& window, bool owned) {
+Styles WindowStyles(const WindowDesign& window, bool owned) {
     Styles styles;
     switch (window.frame) {
         case WindowFrame::fixedSingle:
@@ -76,7 +76,7 @@ const wchar_t* ControlClassName(ControlKind kind) {
     return nullptr;
 }
 
-Styles ControlStyles(const ControlSpec& control) {
+Styles ControlStyles(const ControlDesign& control) {
     Styles styles{WS_CHILD | WS_CLIPSIBLINGS, 0};
     if (control.tabIndex >= 0) styles.style |= WS_TABSTOP;
     if (control.border) styles.extended |= WS_EX_CLIENTEDGE;

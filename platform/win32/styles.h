@@ -3,7 +3,7 @@
 
 #include "win32api.h"
 
-#include "windowspec.h"
+#include "windowdesign.h"
 
 struct Styles {
     DWORD style = 0;
@@ -11,13 +11,13 @@ struct Styles {
 };
 
 // For a top-level window; owned says whether it has an owner window.
-Styles WindowStyles(const WindowSpec& window, bool owned);
+Styles WindowStyles(const WindowDesign& window, bool owned);
 
 // The window class that draws a control kind; null for a line, which its surface draws.
 const wchar_t* ControlClassName(ControlKind kind);
 
 // Not yet WS_VISIBLE nor WS_GROUP: those follow from the state and the order of the controls.
-Styles ControlStyles(const ControlSpec& control);
+Styles ControlStyles(const ControlDesign& control);
 
 // The class of the window, frame, picture box and image surfaces, which this layer draws.
 inline constexpr wchar_t kPanelClass[] = L"Ondamar.Panel";

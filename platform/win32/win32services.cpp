@@ -95,9 +95,9 @@ LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::unique_ptr<Window> Win32Services::CreateWindow(const WindowSpec& spec, WindowEvents& events,
+std::unique_ptr<Window> Win32Services::CreateWindow(const WindowDesign& design, WindowEvents& events,
                                                     Window* owner) {
-    return std::make_unique<Win32Window>(*this, spec, events, AsWin32(owner));
+    return std::make_unique<Win32Window>(*this, design, events, AsWin32(owner));
 }
 
 std::unique_ptr<TimerDevice> Win32Services::CreateTimer(int intervalMs,

@@ -23,7 +23,7 @@ public:
     Win32Services(const Win32Services&) = delete;
     Win32Services& operator=(const Win32Services&) = delete;
 
-    std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                          Window* owner) override;
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;
@@ -44,7 +44,7 @@ public:
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
     int Dpi() const { return dpiY_; }
-    HFONT Font(const FontSpec& font, bool condenseSubstitute) {
+    HFONT Font(const FontDesign& font, bool condenseSubstitute) {
         return fonts_.Get(font, condenseSubstitute);
     }
     HBRUSH Brush(COLORREF colour) { return brushes_.Get(colour); }

@@ -39,14 +39,14 @@ void MoveTo(HWND window, const RECT& place) {
 
 }  // namespace
 
-Win32Window::Win32Window(Win32Services& services, const WindowSpec& spec, WindowEvents& events,
+Win32Window::Win32Window(Win32Services& services, const WindowDesign& design, WindowEvents& events,
                          Win32Window* owner)
-    : services_(services), spec_(spec), events_(events), title_(spec.caption) {
-    for (const MenuSpec& menu : spec_.menus) menusShown_.push_back(menu.visible);
-    controls_.reserve(spec_.controls.size());
-    for (const ControlSpec& control : spec_.controls) {
+    : services_(services), design_(design), events_(events), title_(design.caption) {
+    for (const MenuDesign& menu : design_.menus) menusShown_.push_back(menu.visible);
+    controls_.reserve(design_.controls.size());
+    for (const ControlDesign& control : design_.controls) {
         Control state;
-        state.spec = &control;
+        state.design = &control;
         state.back = control.back;
         state.caption = control.caption;
         state.visible = control.visible;
@@ -54,7 +54,7 @@ Win32Window::Win32Window(Win32Services& services, const WindowSpec& spec, Window
         state.value = control.value;
         state.accessibleDescription = control.accessibleDescription;
         if (!byName_.emplace(std::pair(control.name, control.index), controls_.size()).second) {
-            DescriptionFault(spec_.name, "single control", control.name, control.index);
+            DescriptionFault(design_.name, "single control", control.name, control.index);
         }
         controls_.push_back(std::move(state));
     }
@@ -77,21 +77,21 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::CreateFrame(Win32Window* owner) {
-    const std::wstring className = L"Ondamar." + Wide(spec_.name);
+    const std::wstring className = L"Ondamar." + Wide(design_.name);
     RegisterWindowClass(className, WindowProcedure);
     RegisterWindowClass(kPanelClass, PanelProcedure);
 
     HWND ownerHandle = owner ? owner->hwnd_ : nullptr;
-    if (!ownerHandle && !spec_.taskBar) ownerHandle = services_.HiddenOwner();
-    const Styles styles = WindowStyles(spec_, owner != nullptr);
-    menuBar_ = BuildMenuBar(spec_.menus, menusShown_).release();
-    accelerators_ = BuildAccelerators(spec_.menus);
+    if (!ownerHandle && !design_.taskBar) ownerHandle = services_.HiddenOwner();
+    const Styles styles = WindowStyles(design_, owner != nullptr);
+    menuBar_ = BuildMenuBar(design_.menus, menusShown_).release();
+    accelerators_ = BuildAccelerators(design_.menus);
 
-    RECT frame{0, 0, services_.PixelsX(spec_.clientWidth), services_.PixelsY(spec_.clientHeight)};
+    RECT frame{0, 0, services_.PixelsX(design_.clientWidth), services_.PixelsY(design_.clientHeight)};
     ::AdjustWindowRectEx(&frame, styles.style, menuBar_ != nullptr, styles.extended);
     const bool overlapped = (styles.style & WS_POPUP) == 0;
     const int position = overlapped ? CW_USEDEFAULT : 0;
-    ::CreateWindowExW(styles.extended, className.c_str(), Wide(spec_.caption).c_str(), styles.style,
+    ::CreateWindowExW(styles.extended, className.c_str(), Wide(design_.caption).c_str(), styles.style,
                       position, position, Width(frame), Height(frame), ownerHandle, menuBar_,
                       ::GetModuleHandleW(nullptr), this);
     if (!hwnd_) {
@@ -102,8 +102,8 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     FitClientArea();
     Place();
 
-    bigIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadIconResource(spec_.icon, ::GetSystemMetrics(SM_CXSMICON));
+    bigIcon_ = LoadIconResource(design_.icon, ::GetSystemMetrics(SM_CXICON));
+    smallIcon_ = LoadIconResource(design_.icon, ::GetSystemMetrics(SM_CXSMICON));
     if (bigIcon_)
         ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     if (smallIcon_) {
@@ -115,8 +115,8 @@ void Win32Window::CreateFrame(Win32Window* owner) {
 void Win32Window::FitClientArea() {
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    const int wider = services_.PixelsX(spec_.clientWidth) - client.right;
-    const int taller = services_.PixelsY(spec_.clientHeight) - client.bottom;
+    const int wider = services_.PixelsX(design_.clientWidth) - client.right;
+    const int taller = services_.PixelsY(design_.clientHeight) - client.bottom;
     if (wider == 0 && taller == 0) return;
     RECT outer;
     ::GetWindowRect(hwnd_, &outer);
@@ -129,7 +129,7 @@ void Win32Window::Place() {
     ::GetWindowRect(hwnd_, &outer);
     int left = outer.left;
     int top = outer.top;
-    switch (spec_.placement) {
+    switch (design_.placement) {
         case WindowPlacement::centreScreen: {
             RECT work;
             ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -141,8 +141,8 @@ void Win32Window::Place() {
             // The description places the client area's corner, not the frame's.
             POINT client{0, 0};
             ::ClientToScreen(hwnd_, &client);
-            left += services_.PixelsX(spec_.left) - client.x;
-            top += services_.PixelsY(spec_.top) - client.y;
+            left += services_.PixelsX(design_.left) - client.x;
+            top += services_.PixelsY(design_.top) - client.y;
             break;
         }
         case WindowPlacement::systemDefault:
@@ -157,7 +157,7 @@ void Win32Window::CreateControls() {
     for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, made);
     ArrangeOrder(hwnd_);
     for (const Control& control : controls_) {
-        if (control.hwnd && IsSurface(control.spec->kind)) ArrangeOrder(control.hwnd);
+        if (control.hwnd && IsSurface(control.design->kind)) ArrangeOrder(control.hwnd);
     }
 }
 
@@ -165,54 +165,54 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
     if (made[index]) return;
     made[index] = true;
     Control& control = controls_[index];
-    const ControlSpec& spec = *control.spec;
+    const ControlDesign& design = *control.design;
 
     control.surface = hwnd_;
-    if (!spec.container.empty()) {
-        const auto container = byName_.find(std::pair(spec.container, -1));
-        if (container == byName_.end() || !IsSurface(controls_[container->second].spec->kind)) {
-            DescriptionFault(spec_.name, "container", spec.container, -1);
+    if (!design.container.empty()) {
+        const auto container = byName_.find(std::pair(design.container, -1));
+        if (container == byName_.end() || !IsSurface(controls_[container->second].design->kind)) {
+            DescriptionFault(design_.name, "container", design.container, -1);
         }
         CreateControl(container->second, made);
         control.surface = controls_[container->second].hwnd;
     }
-    const int left = services_.PixelsX(spec.left);
-    const int top = services_.PixelsY(spec.top);
-    control.place = {left, top, left + services_.PixelsX(spec.width),
-                     top + services_.PixelsY(spec.height)};
-    control.font = services_.Font(EffectiveFont(spec.font, spec_.font), !spec.font.face.empty());
+    const int left = services_.PixelsX(design.left);
+    const int top = services_.PixelsY(design.top);
+    control.place = {left, top, left + services_.PixelsX(design.width),
+                     top + services_.PixelsY(design.height)};
+    control.font = services_.Font(EffectiveFont(design.font, design_.font), !design.font.face.empty());
 
-    const wchar_t* className = ControlClassName(spec.kind);
+    const wchar_t* className = ControlClassName(design.kind);
     if (!className || !control.surface) return;  // a line is drawn by its surface
-    Styles styles = ControlStyles(spec);
+    Styles styles = ControlStyles(design);
     if (control.visible) styles.style |= WS_VISIBLE;
     if (!control.enabled) styles.style |= WS_DISABLED;
     control.hwnd = ::CreateWindowExW(
-        styles.extended, className, Wide(spec.caption).c_str(), styles.style, control.place.left,
+        styles.extended, className, Wide(design.caption).c_str(), styles.style, control.place.left,
         control.place.top, Width(control.place), Height(control.place), control.surface,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
         ::GetModuleHandleW(nullptr), nullptr);
     if (!control.hwnd) return;
     byHandle_[control.hwnd] = index;
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
-    if (HasCheck(spec.kind)) {
+    if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.
         ::SetWindowTheme(control.hwnd, L"", L"");
         ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     LoadPicture(control);
-    if (spec.fitText) FitToText(control);
+    if (design.fitText) FitToText(control);
 }
 
 void Win32Window::LoadPicture(Control& control) {
-    const ControlSpec& spec = *control.spec;
-    if (spec.picture.empty()) return;
-    const bool stretched = spec.kind == ControlKind::image && spec.stretch;
+    const ControlDesign& design = *control.design;
+    if (design.picture.empty()) return;
+    const bool stretched = design.kind == ControlKind::image && design.stretch;
     control.picture =
-        stretched ? Picture::Load(spec.picture, SIZE{Width(control.place), Height(control.place)})
-                  : Picture::Load(spec.picture);
+        stretched ? Picture::Load(design.picture, SIZE{Width(control.place), Height(control.place)})
+                  : Picture::Load(design.picture);
     // An image that is not stretched takes its picture's natural size.
-    if (control.picture && spec.kind == ControlKind::image && !spec.stretch) {
+    if (control.picture && design.kind == ControlKind::image && !design.stretch) {
         const SIZE size = control.picture->Size();
         control.place.right = control.place.left + size.cx;
         control.place.bottom = control.place.top + size.cy;
@@ -229,10 +229,10 @@ void Win32Window::ArrangeOrder(HWND surface) {
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (!controls_[i].hwnd || controls_[i].surface != surface) continue;
-        (controls_[i].spec->tabIndex >= 0 ? focusable : others).push_back(i);
+        (controls_[i].design->tabIndex >= 0 ? focusable : others).push_back(i);
     }
     std::stable_sort(focusable.begin(), focusable.end(), [this](std::size_t a, std::size_t b) {
-        return controls_[a].spec->tabIndex < controls_[b].spec->tabIndex;
+        return controls_[a].design->tabIndex < controls_[b].design->tabIndex;
     });
     std::vector<std::size_t> order = focusable;
     order.insert(order.end(), others.rbegin(), others.rend());
@@ -242,8 +242,8 @@ void Win32Window::ArrangeOrder(HWND surface) {
         const Control& control = controls_[i];
         ::SetWindowPos(control.hwnd, HWND_BOTTOM, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        const bool continuesGroup = control.spec->kind == ControlKind::optionButton && previous &&
-                                    previous->spec->kind == ControlKind::optionButton;
+        const bool continuesGroup = control.design->kind == ControlKind::optionButton && previous &&
+                                    previous->design->kind == ControlKind::optionButton;
         LONG_PTR style = ::GetWindowLongPtrW(control.hwnd, GWL_STYLE);
         style = continuesGroup ? (style & ~LONG_PTR{WS_GROUP}) : (style | WS_GROUP);
         ::SetWindowLongPtrW(control.hwnd, GWL_STYLE, style);
@@ -255,14 +255,14 @@ void Win32Window::ArrangeOrder(HWND surface) {
 // measured with fonts that the system may lack.
 void Win32Window::FitToText(Control& control) {
     if (!control.hwnd) return;
-    const ControlSpec& spec = *control.spec;
-    const std::wstring text = Wide(Caption({spec.name, spec.index}));
+    const ControlDesign& design = *control.design;
+    const std::wstring text = Wide(Caption({design.name, design.index}));
     RECT needed{0, 0, Width(control.place), 0};
     {
         const WindowDc dc(control.hwnd);
         const Selected font(dc.Get(), control.font);
         const UINT format =
-            DT_CALCRECT | DT_NOPREFIX | (spec.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+            DT_CALCRECT | DT_NOPREFIX | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
         ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &needed, format);
     }
     RECT edges{0, 0, 0, 0};
@@ -273,7 +273,7 @@ void Win32Window::FitToText(Control& control) {
 
     RECT place = control.place;
     if (width > Width(place)) {
-        switch (spec.alignment) {
+        switch (design.alignment) {
             case TextAlignment::right:
                 place.left = place.right - width;
                 break;
@@ -293,7 +293,7 @@ void Win32Window::FitToText(Control& control) {
 void Win32Window::RebuildMenuBar() {
     if (!hwnd_) return;
     const HMENU old = menuBar_;
-    menuBar_ = BuildMenuBar(spec_.menus, menusShown_).release();
+    menuBar_ = BuildMenuBar(design_.menus, menusShown_).release();
     ::SetMenu(hwnd_, menuBar_);
     if (old) ::DestroyMenu(old);
     ::DrawMenuBar(hwnd_);

@@ -19,7 +19,7 @@ class Win32Services;
 
 class Win32Window final : public Window {
 public:
-    Win32Window(Win32Services& services, const WindowSpec& spec, WindowEvents& events,
+    Win32Window(Win32Services& services, const WindowDesign& design, WindowEvents& events,
                 Win32Window* owner);
     ~Win32Window() override;
     Win32Window(const Win32Window&) = delete;
@@ -61,7 +61,7 @@ public:
 
 private:
     struct Control {
-        const ControlSpec* spec;
+        const ControlDesign* design;
         HWND hwnd = nullptr;
         HWND surface = nullptr;  // the window or container it stands in
         RECT place{};            // in the surface's client area, as laid out
@@ -127,7 +127,7 @@ private:
     RECT LineBounds(const Control& line) const;
 
     Win32Services& services_;
-    const WindowSpec spec_;
+    const WindowDesign design_;
     WindowEvents& events_;
     HWND hwnd_ = nullptr;
     bool shown_ = false;

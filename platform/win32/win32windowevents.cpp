@@ -140,13 +140,13 @@ void Win32Window::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id < kFirstMenuCommand) return;
     const std::size_t item = id - kFirstMenuCommand;
     // A function key reaches a hidden item too; the user could not have chosen it.
-    if (!MenuReachable(spec_.menus, menusShown_, item)) return;
-    const std::string name = spec_.menus[item].name;
+    if (!MenuReachable(design_.menus, menusShown_, item)) return;
+    const std::string name = design_.menus[item].name;
     events_.MenuClick(name);
 }
 
 void Win32Window::OnControlNotice(Control& control, WORD code) {
-    switch (control.spec->kind) {
+    switch (control.design->kind) {
         case ControlKind::label:
             // A quick second click on a cell is another click, not a double click.
             if (code == STN_CLICKED || code == STN_DBLCLK) RaiseClick(control);
@@ -199,7 +199,7 @@ void Win32Window::EraseSurface(HWND surface, HDC dc) {
 void Win32Window::PaintSurface(HWND surface, HDC dc) {
     if (const Control* panel = surface == hwnd_ ? nullptr : FindByHandle(surface)) {
         if (panel->picture) panel->picture->Draw(dc, 0, 0);
-        if (panel->spec->kind == ControlKind::frame) {
+        if (panel->design->kind == ControlKind::frame) {
             RECT area;
             ::GetClientRect(surface, &area);
             const Selected font(dc, panel->font);
@@ -220,20 +220,20 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
         }
     }
     for (const Control& line : controls_) {
-        if (line.spec->kind != ControlKind::line || !line.visible || line.surface != surface)
+        if (line.design->kind != ControlKind::line || !line.visible || line.surface != surface)
             continue;
         const COLORREF colour = LineColour(line);
-        const int width = std::max(line.spec->lineWidth, 1);
+        const int width = std::max(line.design->lineWidth, 1);
         LOGBRUSH brush{BS_SOLID, colour, 0};
         const UniquePen pen(width == 1
                                 ? ::CreatePen(PS_SOLID, 1, colour)
                                 : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
                                                  static_cast<DWORD>(width), &brush, 0, nullptr));
         const Selected selected(dc, pen.get());
-        const ControlSpec& spec = *line.spec;
-        const POINT from{services_.PixelsX(spec.left), services_.PixelsY(spec.top)};
-        const POINT to{services_.PixelsX(spec.left + spec.width),
-                       services_.PixelsY(spec.top + spec.height)};
+        const ControlDesign& design = *line.design;
+        const POINT from{services_.PixelsX(design.left), services_.PixelsY(design.top)};
+        const POINT to{services_.PixelsX(design.left + design.width),
+                       services_.PixelsY(design.top + design.height)};
         ::MoveToEx(dc, from.x, from.y, nullptr);
         ::LineTo(dc, to.x, to.y);
         // A line includes both its ends; GDI leaves the last pixel out.
@@ -242,8 +242,8 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
 }
 
 bool Win32Window::RaiseClick(const Control& control) {
-    const std::string name = control.spec->name;
-    const int index = control.spec->index;
+    const std::string name = control.design->name;
+    const int index = control.design->index;
     std::weak_ptr<int> alive = alive_;
     events_.Click(name, index);
     return !alive.expired();
@@ -317,10 +317,10 @@ void Win32Window::BringToFront() {
 void Win32Window::FocusFirst() {
     const Control* first = nullptr;
     for (const Control& control : controls_) {
-        if (!control.hwnd || control.spec->tabIndex < 0 || !Usable(control)) continue;
+        if (!control.hwnd || control.design->tabIndex < 0 || !Usable(control)) continue;
         // An option button off has given its tab stop to the one on.
         if ((::GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_TABSTOP) == 0) continue;
-        if (!first || control.spec->tabIndex < first->spec->tabIndex) first = &control;
+        if (!first || control.design->tabIndex < first->design->tabIndex) first = &control;
     }
     ::SetFocus(first ? first->hwnd : hwnd_);
 }
@@ -337,14 +337,14 @@ void Win32Window::MoveFocusFrom(HWND control) {
 void Win32Window::PressButton(bool defaultButton) {
     if (defaultButton) {
         const Control* focused = FindByHandle(::GetFocus());
-        if (focused && focused->spec->kind == ControlKind::commandButton && Usable(*focused)) {
+        if (focused && focused->design->kind == ControlKind::commandButton && Usable(*focused)) {
             RaiseClick(*focused);
             return;
         }
     }
     for (const Control& control : controls_) {
-        if (control.spec->kind != ControlKind::commandButton || !Usable(control)) continue;
-        if (defaultButton ? control.spec->isDefault : control.spec->isCancel) {
+        if (control.design->kind != ControlKind::commandButton || !Usable(control)) continue;
+        if (defaultButton ? control.design->isDefault : control.design->isCancel) {
             RaiseClick(control);
             return;
         }
@@ -354,7 +354,7 @@ void Win32Window::PressButton(bool defaultButton) {
 void Win32Window::TurnOptionOn(Control& option) {
     const bool wasOn = option.value != 0;
     for (Control& other : controls_) {
-        if (&other == &option || other.spec->kind != ControlKind::optionButton) continue;
+        if (&other == &option || other.design->kind != ControlKind::optionButton) continue;
         other.value = 0;
         if (other.hwnd) ::SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
     }
@@ -365,7 +365,7 @@ void Win32Window::TurnOptionOn(Control& option) {
 
 bool Win32Window::PreTranslate(MSG& message) {
     if (!hwnd_ || !::IsWindowEnabled(hwnd_)) return false;
-    if (spec_.keyPreview && PreviewKey(message)) return true;
+    if (design_.keyPreview && PreviewKey(message)) return true;
     if (accelerators_ && ::TranslateAcceleratorW(hwnd_, accelerators_.get(), &message)) return true;
     return ::IsDialogMessageW(hwnd_, &message) != FALSE;
 }
@@ -387,9 +387,9 @@ void Win32Window::RememberState() {
     title_ = WindowText(hwnd_);
     for (Control& control : controls_) {
         if (!control.hwnd) continue;
-        if (control.spec->kind == ControlKind::line) continue;
+        if (control.design->kind == ControlKind::line) continue;
         control.caption = WindowText(control.hwnd);
-        if (HasCheck(control.spec->kind)) {
+        if (HasCheck(control.design->kind)) {
             control.value = ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }
     }

@@ -22,8 +22,8 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     control.caption = caption;
     if (!control.hwnd) return;
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
-    if (control.spec->fitText) FitToText(control);
-    if (IsSurface(control.spec->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
+    if (control.design->fitText) FitToText(control);
+    if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 
 std::string Win32Window::Caption(ControlRef ref) const {
@@ -69,7 +69,7 @@ bool Win32Window::IsVisible(ControlRef ref) const { return Find(ref).visible; }
 
 void Win32Window::SetValue(ControlRef ref, int value) {
     Control& control = Find(ref);
-    if (control.spec->kind == ControlKind::optionButton) {
+    if (control.design->kind == ControlKind::optionButton) {
         if (value != 0) {
             TurnOptionOn(control);  // may raise Click
             return;
@@ -79,14 +79,14 @@ void Win32Window::SetValue(ControlRef ref, int value) {
         return;
     }
     control.value = value;
-    if (control.spec->kind == ControlKind::checkBox && control.hwnd) {
+    if (control.design->kind == ControlKind::checkBox && control.hwnd) {
         ::SendMessageW(control.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
 int Win32Window::Value(ControlRef ref) const {
     const Control& control = Find(ref);
-    if (control.hwnd && HasCheck(control.spec->kind)) {
+    if (control.hwnd && HasCheck(control.design->kind)) {
         return ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
     }
     return control.value;
@@ -94,7 +94,7 @@ int Win32Window::Value(ControlRef ref) const {
 
 void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
     const Control& control = Find(ref);
-    if (!control.hwnd || control.spec->kind != ControlKind::listBox) return;
+    if (!control.hwnd || control.design->kind != ControlKind::listBox) return;
     std::vector<std::wstring> entries;
     entries.reserve(items.size());
     std::size_t bytes = 0;
@@ -132,7 +132,7 @@ HWND Win32Window::ControlHandle(ControlRef ref) const { return Find(ref).hwnd; }
 
 Win32Window::Control& Win32Window::Find(ControlRef ref) {
     const auto found = byName_.find(std::pair(std::string(ref.name), ref.index));
-    if (found == byName_.end()) DescriptionFault(spec_.name, "control", ref.name, ref.index);
+    if (found == byName_.end()) DescriptionFault(design_.name, "control", ref.name, ref.index);
     return controls_[found->second];
 }
 
@@ -147,27 +147,27 @@ Win32Window::Control* Win32Window::FindByHandle(HWND handle) {
 }
 
 std::size_t Win32Window::MenuIndex(std::string_view menu) const {
-    for (std::size_t i = 0; i < spec_.menus.size(); ++i) {
-        if (spec_.menus[i].name == menu) return i;
+    for (std::size_t i = 0; i < design_.menus.size(); ++i) {
+        if (design_.menus[i].name == menu) return i;
     }
-    DescriptionFault(spec_.name, "menu", menu, -1);
+    DescriptionFault(design_.name, "menu", menu, -1);
 }
 
 bool Win32Window::Usable(const Control& control) const {
     if (!control.visible || !control.enabled) return false;
-    if (control.spec->container.empty()) return true;
-    return Usable(Find({control.spec->container, -1}));
+    if (control.design->container.empty()) return true;
+    return Usable(Find({control.design->container, -1}));
 }
 
 Colour Win32Window::BackOf(const Control& control) const {
     if (control.back) return *control.back;
     // An image has no ground of its own: what stands behind it shows through.
-    if (control.spec->kind == ControlKind::image) return SurfaceBack(control.surface);
-    return KindBack(control.spec->kind);
+    if (control.design->kind == ControlKind::image) return SurfaceBack(control.surface);
+    return KindBack(control.design->kind);
 }
 
 Colour Win32Window::TextOf(const Control& control) const {
-    return control.spec->text ? *control.spec->text : KindText(control.spec->kind);
+    return control.design->text ? *control.design->text : KindText(control.design->kind);
 }
 
 Colour Win32Window::SurfaceBack(HWND surface) const {
@@ -176,22 +176,22 @@ Colour Win32Window::SurfaceBack(HWND surface) const {
             return BackOf(*panel);
         }
     }
-    return spec_.back ? *spec_.back : Colour::System(SystemColour::btnFace);
+    return design_.back ? *design_.back : Colour::System(SystemColour::btnFace);
 }
 
 COLORREF Win32Window::LineColour(const Control& line) const {
-    if (line.spec->text) return ColourRef(*line.spec->text);
+    if (line.design->text) return ColourRef(*line.design->text);
     if (line.back) return ColourRef(*line.back);
     return ColourRef(KindText(ControlKind::line));
 }
 
 RECT Win32Window::LineBounds(const Control& line) const {
-    const ControlSpec& spec = *line.spec;
-    const int x1 = services_.PixelsX(spec.left);
-    const int y1 = services_.PixelsY(spec.top);
-    const int x2 = services_.PixelsX(spec.left + spec.width);
-    const int y2 = services_.PixelsY(spec.top + spec.height);
-    const int margin = std::max(spec.lineWidth, 1) + 1;
+    const ControlDesign& design = *line.design;
+    const int x1 = services_.PixelsX(design.left);
+    const int y1 = services_.PixelsY(design.top);
+    const int x2 = services_.PixelsX(design.left + design.width);
+    const int y2 = services_.PixelsY(design.top + design.height);
+    const int margin = std::max(design.lineWidth, 1) + 1;
     return {std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
             std::max(y1, y2) + margin};
 }

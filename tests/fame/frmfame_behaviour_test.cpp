@@ -23,10 +23,10 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-const ControlSpec& Control(const WindowSpec& spec, const std::string& name) {
-    const auto found = std::find_if(spec.controls.begin(), spec.controls.end(),
-                                    [&](const ControlSpec& c) { return c.name == name; });
-    if (found == spec.controls.end()) throw std::out_of_range("no control " + name);
+const ControlDesign& Control(const WindowDesign& design, const std::string& name) {
+    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                    [&](const ControlDesign& c) { return c.name == name; });
+    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
     return *found;
 }
 
@@ -49,21 +49,21 @@ protected:
 };
 
 TEST(FameTable, AWindowOfItsOwnWithTwoHeadedListsNamesFirst) {
-    const WindowSpec spec = frmFameSpec();
-    EXPECT_EQ(spec.caption, "Salón de la fama");
-    EXPECT_EQ(spec.clientWidth, 4680);
-    EXPECT_EQ(spec.clientHeight, 3195);
-    EXPECT_EQ(spec.frame, WindowFrame::fixedSingle);
-    EXPECT_FALSE(spec.minButton || spec.maxButton);
-    EXPECT_TRUE(spec.taskBar);
-    EXPECT_EQ(spec.placement, WindowPlacement::systemDefault);
+    const WindowDesign design = frmFameDesign();
+    EXPECT_EQ(design.caption, "Salón de la fama");
+    EXPECT_EQ(design.clientWidth, 4680);
+    EXPECT_EQ(design.clientHeight, 3195);
+    EXPECT_EQ(design.frame, WindowFrame::fixedSingle);
+    EXPECT_FALSE(design.minButton || design.maxButton);
+    EXPECT_TRUE(design.taskBar);
+    EXPECT_EQ(design.placement, WindowPlacement::systemDefault);
 
     for (const auto& [label, caption] : {std::pair{"Label1", "Nombre"}, std::pair{"Label2", "Intentos"}}) {
-        EXPECT_EQ(Control(spec, label).caption, caption);
-        EXPECT_TRUE(Control(spec, label).fitText) << label;
+        EXPECT_EQ(Control(design, label).caption, caption);
+        EXPECT_TRUE(Control(design, label).fitText) << label;
     }
-    const ControlSpec& names = Control(spec, "List1");
-    const ControlSpec& counts = Control(spec, "List2");
+    const ControlDesign& names = Control(design, "List1");
+    const ControlDesign& counts = Control(design, "List2");
     EXPECT_EQ(names.kind, ControlKind::listBox);
     EXPECT_EQ(counts.kind, ControlKind::listBox);
     EXPECT_EQ(names.accessibleName, "Nombres");
@@ -71,7 +71,7 @@ TEST(FameTable, AWindowOfItsOwnWithTwoHeadedListsNamesFirst) {
     // List1 first in the tab order, so it has the focus when the window opens.
     EXPECT_GE(names.tabIndex, 0);
     EXPECT_LT(names.tabIndex, counts.tabIndex);
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlDesign& control : design.controls) {
         if (control.name != "List1" && control.name != "List2") {
             EXPECT_EQ(control.tabIndex, -1) << control.name;
         }

@@ -18,16 +18,16 @@ std::string Describe(ControlRef control) {
 
 }  // namespace
 
-FakeWindow::FakeWindow(FakeServices& services, const WindowSpec& spec, WindowEvents& events,
+FakeWindow::FakeWindow(FakeServices& services, const WindowDesign& design, WindowEvents& events,
                        Window* owner)
-    : services_(services), spec_(spec), events_(events), owner_(owner), title_(spec.caption) {
-    for (const ControlSpec& control : spec_.controls) {
+    : services_(services), design_(design), events_(events), owner_(owner), title_(design.caption) {
+    for (const ControlDesign& control : design_.controls) {
         FakeControl state{control,         control.caption, control.back, control.visible,
                           control.enabled, control.value,   {},           control.accessibleDescription};
         const bool added = controls_.emplace(std::pair(control.name, control.index), state).second;
         if (!added) throw std::logic_error("two controls named " + Describe({control.name, control.index}));
     }
-    for (const MenuSpec& menu : spec_.menus) menusShown_[menu.name] = menu.visible;
+    for (const MenuDesign& menu : design_.menus) menusShown_[menu.name] = menu.visible;
     services_.windows_.push_back(this);
 }
 
@@ -62,7 +62,7 @@ void FakeWindow::Close() { open_ = false; }
 FakeControl& FakeWindow::Find(ControlRef control) {
     const auto found = controls_.find(std::pair(std::string(control.name), control.index));
     if (found == controls_.end()) {
-        throw std::out_of_range(spec_.name + " has no control " + Describe(control));
+        throw std::out_of_range(design_.name + " has no control " + Describe(control));
     }
     return found->second;
 }
@@ -75,11 +75,11 @@ const FakeControl& FakeWindow::Control(std::string_view name, int index) const {
     return Find({name, index});
 }
 
-const MenuSpec& FakeWindow::Menu(std::string_view menu) const {
-    const auto found = std::find_if(spec_.menus.begin(), spec_.menus.end(),
-                                    [menu](const MenuSpec& m) { return m.name == menu; });
-    if (found == spec_.menus.end()) {
-        throw std::out_of_range(spec_.name + " has no menu " + std::string(menu));
+const MenuDesign& FakeWindow::Menu(std::string_view menu) const {
+    const auto found = std::find_if(design_.menus.begin(), design_.menus.end(),
+                                    [menu](const MenuDesign& m) { return m.name == menu; });
+    if (found == design_.menus.end()) {
+        throw std::out_of_range(design_.name + " has no menu " + std::string(menu));
     }
     return *found;
 }
@@ -104,7 +104,7 @@ bool FakeWindow::IsVisible(ControlRef control) const { return Find(control).visi
 
 void FakeWindow::SetValue(ControlRef control, int value) {
     FakeControl& target = Find(control);
-    if (target.spec.kind != ControlKind::optionButton) {
+    if (target.design.kind != ControlKind::optionButton) {
         target.value = value;
         return;
     }
@@ -114,10 +114,10 @@ void FakeWindow::SetValue(ControlRef control, int value) {
         return;
     }
     for (auto& [key, other] : controls_) {
-        if (other.spec.kind == ControlKind::optionButton) other.value = 0;
+        if (other.design.kind == ControlKind::optionButton) other.value = 0;
     }
     target.value = 1;
-    if (!wasOn) events_.Click(target.spec.name, target.spec.index);
+    if (!wasOn) events_.Click(target.design.name, target.design.index);
 }
 
 int FakeWindow::Value(ControlRef control) const { return Find(control).value; }
@@ -128,7 +128,7 @@ void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     FakeControl& target = Find(control);
-    target.accessibleDescription = text.empty() ? target.spec.accessibleDescription : std::string(text);
+    target.accessibleDescription = text.empty() ? target.design.accessibleDescription : std::string(text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {
@@ -143,14 +143,14 @@ bool FakeWindow::IsMenuVisible(std::string_view menu) const {
 
 bool FakeWindow::Usable(const FakeControl& control) const {
     if (!open_ || !control.visible || !control.enabled) return false;
-    if (control.spec.container.empty()) return true;
-    return Usable(Find({control.spec.container, -1}));
+    if (control.design.container.empty()) return true;
+    return Usable(Find({control.design.container, -1}));
 }
 
 bool FakeWindow::UserClick(std::string_view name, int index) {
     FakeControl& control = Find({name, index});
     if (!Usable(control)) return false;
-    switch (control.spec.kind) {
+    switch (control.design.kind) {
         case ControlKind::optionButton:
             SetValue({name, index}, 1);
             return true;
@@ -165,21 +165,21 @@ bool FakeWindow::UserClick(std::string_view name, int index) {
 
 bool FakeWindow::UserCheck(std::string_view name, bool on) {
     FakeControl& control = Find({name, -1});
-    if (!Usable(control) || control.spec.kind != ControlKind::checkBox) return false;
+    if (!Usable(control) || control.design.kind != ControlKind::checkBox) return false;
     control.value = on ? 1 : 0;
     return true;
 }
 
 bool FakeWindow::UserType(std::string_view name, std::string_view text) {
     FakeControl& control = Find({name, -1});
-    if (!Usable(control) || control.spec.kind != ControlKind::textBox) return false;
+    if (!Usable(control) || control.design.kind != ControlKind::textBox) return false;
     control.caption = text;
     return true;
 }
 
 bool FakeWindow::UserMenu(std::string_view menu) {
     if (!open_) return false;
-    for (const MenuSpec* item = &Menu(menu);; item = &Menu(item->parent)) {
+    for (const MenuDesign* item = &Menu(menu);; item = &Menu(item->parent)) {
         if (!IsMenuVisible(item->name) || item->separator) return false;
         if (item->parent.empty()) break;
     }
@@ -188,7 +188,7 @@ bool FakeWindow::UserMenu(std::string_view menu) {
 }
 
 bool FakeWindow::UserKey(int key) {
-    if (!open_ || !spec_.keyPreview) return false;
+    if (!open_ || !design_.keyPreview) return false;
     events_.KeyPress(key);
     return true;
 }
@@ -206,9 +206,9 @@ FakeTimer::FakeTimer(FakeServices& services, int intervalMs, std::function<void(
 
 FakeTimer::~FakeTimer() { Forget(services_.timers_, this); }
 
-std::unique_ptr<Window> FakeServices::CreateWindow(const WindowSpec& spec, WindowEvents& events,
+std::unique_ptr<Window> FakeServices::CreateWindow(const WindowDesign& design, WindowEvents& events,
                                                    Window* owner) {
-    return std::make_unique<FakeWindow>(*this, spec, events, owner);
+    return std::make_unique<FakeWindow>(*this, design, events, owner);
 }
 
 std::unique_ptr<TimerDevice> FakeServices::CreateTimer(int intervalMs,
@@ -256,7 +256,7 @@ void FakeServices::Quit() {
 
 FakeWindow* FakeServices::Find(std::string_view windowName) const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        if ((*it)->Spec().name == windowName && (*it)->IsOpen()) return *it;
+        if ((*it)->Design().name == windowName && (*it)->IsOpen()) return *it;
     }
     return nullptr;
 }

@@ -20,7 +20,7 @@
 class FakeServices;
 
 struct FakeControl {
-    ControlSpec spec;
+    ControlDesign design;
     std::string caption;
     std::optional<Colour> back;
     bool visible = true;
@@ -32,7 +32,7 @@ struct FakeControl {
 
 class FakeWindow final : public Window {
 public:
-    FakeWindow(FakeServices& services, const WindowSpec& spec, WindowEvents& events,
+    FakeWindow(FakeServices& services, const WindowDesign& design, WindowEvents& events,
                Window* owner);
     ~FakeWindow() override;
 
@@ -66,7 +66,7 @@ public:
     void UserClose();  // the close button: Unload, then closed
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
-    const WindowSpec& Spec() const { return spec_; }
+    const WindowDesign& Design() const { return design_; }
     Window* Owner() const { return owner_; }
     int Loads() const { return loads_; }
     int BroughtToFront() const { return fronts_; }
@@ -75,12 +75,12 @@ public:
 private:
     FakeControl& Find(ControlRef control);
     const FakeControl& Find(ControlRef control) const;
-    const MenuSpec& Menu(std::string_view menu) const;
+    const MenuDesign& Menu(std::string_view menu) const;
     bool Usable(const FakeControl& control) const;
     void LoadOnce();
 
     FakeServices& services_;
-    WindowSpec spec_;
+    WindowDesign design_;
     WindowEvents& events_;
     Window* owner_;
     std::string title_;
@@ -123,7 +123,7 @@ public:
         InputBoxRequest request;
     };
 
-    std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                          Window* owner) override;
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;

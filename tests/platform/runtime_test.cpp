@@ -31,7 +31,7 @@ TEST_F(RuntimeTest, AnUntitledNoticeIsTitledWithTheProgramsNameAndSpeaksSpanish)
 
 TEST_F(RuntimeTest, ANoticeKeepsItsOwnTitleAndOwner) {
     WindowEvents events;
-    const std::unique_ptr<Window> owner = services.CreateWindow(WindowSpec{}, events, nullptr);
+    const std::unique_ptr<Window> owner = services.CreateWindow(WindowDesign{}, events, nullptr);
     runtime.Notice(owner.get(), "Texto", "Ayuda 1/6", MessageBoxKind::okInformation);
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].owner, owner.get());

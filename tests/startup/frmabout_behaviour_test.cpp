@@ -19,11 +19,11 @@
 
 namespace {
 
-const ControlSpec& Control(const WindowSpec& spec, const std::string& name, int index = -1) {
+const ControlDesign& Control(const WindowDesign& design, const std::string& name, int index = -1) {
     const auto found =
-        std::find_if(spec.controls.begin(), spec.controls.end(),
-                     [&](const ControlSpec& c) { return c.name == name && c.index == index; });
-    if (found == spec.controls.end()) throw std::out_of_range("no control " + name);
+        std::find_if(design.controls.begin(), design.controls.end(),
+                     [&](const ControlDesign& c) { return c.name == name && c.index == index; });
+    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
     return *found;
 }
 
@@ -58,7 +58,7 @@ protected:
     FakeServices services;
     Runtime runtime{services};
     WindowEvents ownerEvents;
-    std::unique_ptr<Window> owner = services.CreateWindow(WindowSpec{}, ownerEvents, nullptr);
+    std::unique_ptr<Window> owner = services.CreateWindow(WindowDesign{}, ownerEvents, nullptr);
     FakeRegistry registry;
     NoFiles files;
     RecordingStart programs;
@@ -66,24 +66,24 @@ protected:
 };
 
 TEST(AboutTable, AnOwnedDialogAtItsFixedPlaceWithOkAsDefaultAndCancel) {
-    const WindowSpec spec = frmAboutSpec();
-    EXPECT_EQ(spec.caption, "Acerca del autor");
-    EXPECT_EQ(spec.frame, WindowFrame::fixedDialog);
-    EXPECT_FALSE(spec.minButton || spec.maxButton);
-    EXPECT_FALSE(spec.taskBar);
-    EXPECT_EQ(spec.placement, WindowPlacement::fixedOnScreen);
-    EXPECT_EQ(spec.left, 2340);
-    EXPECT_EQ(spec.top, 1935);
+    const WindowDesign design = frmAboutDesign();
+    EXPECT_EQ(design.caption, "Acerca del autor");
+    EXPECT_EQ(design.frame, WindowFrame::fixedDialog);
+    EXPECT_FALSE(design.minButton || design.maxButton);
+    EXPECT_FALSE(design.taskBar);
+    EXPECT_EQ(design.placement, WindowPlacement::fixedOnScreen);
+    EXPECT_EQ(design.left, 2340);
+    EXPECT_EQ(design.top, 1935);
 
-    const ControlSpec& ok = Control(spec, "cmdOK");
-    const ControlSpec& sysInfo = Control(spec, "cmdSysInfo");
+    const ControlDesign& ok = Control(design, "cmdOK");
+    const ControlDesign& sysInfo = Control(design, "cmdSysInfo");
     EXPECT_EQ(ok.caption, "OK");
     EXPECT_TRUE(ok.isDefault);
     EXPECT_TRUE(ok.isCancel);
     EXPECT_FALSE(sysInfo.isDefault || sysInfo.isCancel);
     EXPECT_EQ(sysInfo.caption, "&System Info...");
     // OK first in the tab order, so it has the focus when the window opens.
-    for (const ControlSpec& control : spec.controls) {
+    for (const ControlDesign& control : design.controls) {
         if (&control != &ok && control.tabIndex >= 0) {
             EXPECT_LT(ok.tabIndex, control.tabIndex) << control.name;
         }
@@ -91,15 +91,15 @@ TEST(AboutTable, AnOwnedDialogAtItsFixedPlaceWithOkAsDefaultAndCancel) {
     EXPECT_GE(ok.tabIndex, 0);
     EXPECT_EQ(ok.accessibleName, "Aceptar");
     EXPECT_EQ(sysInfo.accessibleName, "Información del sistema");
-    EXPECT_EQ(Control(spec, "lblDescription").caption,
+    EXPECT_EQ(Control(design, "lblDescription").caption,
               "Muchas gracias por usar este programa. Para más información, ayuda, trucos y "
               "más visite " + MakerWebAddress() + ".");
 }
 
 TEST(AboutTable, TheEtchedRuleIsAGreyLineWithAWiderWhiteOneBelowAndRight) {
-    const WindowSpec spec = frmAboutSpec();
-    const ControlSpec& grey = Control(spec, "Line1", 1);
-    const ControlSpec& white = Control(spec, "Line1", 0);
+    const WindowDesign design = frmAboutDesign();
+    const ControlDesign& grey = Control(design, "Line1", 1);
+    const ControlDesign& white = Control(design, "Line1", 0);
     EXPECT_EQ(grey.kind, ControlKind::line);
     EXPECT_EQ(white.kind, ControlKind::line);
     EXPECT_EQ(grey.text, Colour::Of(128, 128, 128));
@@ -115,7 +115,7 @@ TEST(AboutTable, TheEtchedRuleIsAGreyLineWithAWiderWhiteOneBelowAndRight) {
 }
 
 TEST_F(AboutTest, LoadSetsTheVersionAndTheWindowBelongsToItsOwner) {
-    EXPECT_EQ(Control(frmAboutSpec(), "lblVersion").caption, "");
+    EXPECT_EQ(Control(frmAboutDesign(), "lblVersion").caption, "");
     FakeWindow& window = Open();
     EXPECT_EQ(window.Loads(), 1);
     EXPECT_EQ(window.Caption({"lblVersion"}), "Versión 1.8");

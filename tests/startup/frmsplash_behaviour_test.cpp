@@ -18,10 +18,10 @@
 
 namespace {
 
-const ControlSpec& Control(const WindowSpec& spec, const std::string& name) {
-    const auto found = std::find_if(spec.controls.begin(), spec.controls.end(),
-                                    [&](const ControlSpec& c) { return c.name == name; });
-    if (found == spec.controls.end()) throw std::out_of_range("no control " + name);
+const ControlDesign& Control(const WindowDesign& design, const std::string& name) {
+    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                    [&](const ControlDesign& c) { return c.name == name; });
+    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
     return *found;
 }
 
@@ -31,7 +31,7 @@ protected:
     // is up.
     void Start(const std::function<void(FakeWindow&)>& whileOpen) {
         services.whileModal = [&](FakeWindow& splash) {
-            EXPECT_EQ(splash.Spec().name, "frmSplash");
+            EXPECT_EQ(splash.Design().name, "frmSplash");
             EXPECT_TRUE(splash.WasShownModal());
             whileOpen(splash);
         };
@@ -50,23 +50,23 @@ protected:
 };
 
 TEST(SplashTable, AWindowWithoutTitleOrTaskBarCentredAndSeeingEveryKey) {
-    const WindowSpec spec = frmSplashSpec();
-    EXPECT_EQ(spec.caption, "");
-    EXPECT_EQ(spec.frame, WindowFrame::noTitle);
-    EXPECT_FALSE(spec.minButton || spec.maxButton);
-    EXPECT_FALSE(spec.taskBar);
-    EXPECT_EQ(spec.placement, WindowPlacement::centreScreen);
-    EXPECT_EQ(spec.clientWidth, 7380);
-    EXPECT_EQ(spec.clientHeight, 4245);
-    EXPECT_TRUE(spec.keyPreview);
+    const WindowDesign design = frmSplashDesign();
+    EXPECT_EQ(design.caption, "");
+    EXPECT_EQ(design.frame, WindowFrame::noTitle);
+    EXPECT_FALSE(design.minButton || design.maxButton);
+    EXPECT_FALSE(design.taskBar);
+    EXPECT_EQ(design.placement, WindowPlacement::centreScreen);
+    EXPECT_EQ(design.clientWidth, 7380);
+    EXPECT_EQ(design.clientHeight, 4245);
+    EXPECT_TRUE(design.keyPreview);
     // Readers need a name where the title bar has none.
-    EXPECT_EQ(spec.accessibleName, "Ondamar");
+    EXPECT_EQ(design.accessibleName, "Ondamar");
 
-    const ControlSpec& frame = Control(spec, "Frame1");
+    const ControlDesign& frame = Control(design, "Frame1");
     EXPECT_EQ(frame.kind, ControlKind::frame);
     EXPECT_EQ(frame.caption, "");
     EXPECT_EQ(frame.accessibleName, "Presentación de Ondamar");
-    const ControlSpec& logo = Control(spec, "imgLogo");
+    const ControlDesign& logo = Control(design, "imgLogo");
     EXPECT_EQ(logo.container, "Frame1");
     EXPECT_TRUE(logo.stretch);
     EXPECT_FALSE(logo.picture.empty());
@@ -88,8 +88,8 @@ class SplashLabels : public testing::TestWithParam<LabelRow> {};
 
 TEST_P(SplashLabels, StandInTheFrameInArialAndGrowToTheirText) {
     const LabelRow& row = GetParam();
-    const WindowSpec spec = frmSplashSpec();
-    const ControlSpec& label = Control(spec, row.name);
+    const WindowDesign design = frmSplashDesign();
+    const ControlDesign& label = Control(design, row.name);
     EXPECT_EQ(label.kind, ControlKind::label);
     EXPECT_EQ(label.container, "Frame1");
     EXPECT_EQ(label.caption, row.caption);
@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LabelRow>& info) { return std::string(info.param.name); });
 
 TEST(SplashTable, TheLicenceAndCopyrightLinesAreFilledIn) {
-    const WindowSpec spec = frmSplashSpec();
-    EXPECT_NE(Control(spec, "lblLicenseTo").caption, "");
-    EXPECT_EQ(Control(spec, "lblLicenseTo").alignment, TextAlignment::right);
-    EXPECT_NE(Control(spec, "lblCopyright").caption, "");
+    const WindowDesign design = frmSplashDesign();
+    EXPECT_NE(Control(design, "lblLicenseTo").caption, "");
+    EXPECT_EQ(Control(design, "lblLicenseTo").alignment, TextAlignment::right);
+    EXPECT_NE(Control(design, "lblCopyright").caption, "");
 }
 
 TEST_F(SplashTest, LoadSetsTheVersionAndStartsTheTimer) {

@@ -18,24 +18,24 @@ namespace {
 
 class Form1TableTest : public testing::Test {
 protected:
-    const WindowSpec table = Form1Table();
+    const WindowDesign table = Form1Table();
 
-    const ControlSpec& Control(const std::string& name, int index = -1) const {
+    const ControlDesign& Control(const std::string& name, int index = -1) const {
         const auto found =
             std::find_if(table.controls.begin(), table.controls.end(),
-                         [&](const ControlSpec& c) { return c.name == name && c.index == index; });
+                         [&](const ControlDesign& c) { return c.name == name && c.index == index; });
         if (found == table.controls.end()) throw std::out_of_range("no control " + name);
         return *found;
     }
-    const MenuSpec& Menu(const std::string& name) const {
+    const MenuDesign& Menu(const std::string& name) const {
         const auto found = std::find_if(table.menus.begin(), table.menus.end(),
-                                        [&](const MenuSpec& m) { return m.name == name; });
+                                        [&](const MenuDesign& m) { return m.name == name; });
         if (found == table.menus.end()) throw std::out_of_range("no menu " + name);
         return *found;
     }
     std::vector<std::string> Children(const std::string& parent) const {
         std::vector<std::string> names;
-        for (const MenuSpec& menu : table.menus) {
+        for (const MenuDesign& menu : table.menus) {
             if (menu.parent == parent) names.push_back(menu.name);
         }
         return names;
@@ -59,7 +59,7 @@ TEST_F(Form1TableTest, TheWindowIsBlueFixedCentredAndOfTheDesignedSize) {
 
 TEST_F(Form1TableTest, EachGridHasAHundredCellsAndTheCoordinatesForty) {
     std::map<std::string, int> members;
-    for (const ControlSpec& control : table.controls) {
+    for (const ControlDesign& control : table.controls) {
         if (control.index >= 0) ++members[control.name];
     }
     EXPECT_EQ(members,
@@ -87,7 +87,7 @@ TEST_F(Form1TableTest, CellsStandAtTheirPitchAndAreNamedByGridRowAndColumn) {
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(std::string(c.grid) + "(" + std::to_string(c.index) + ")");
-        const ControlSpec& cell = Control(c.grid, c.index);
+        const ControlDesign& cell = Control(c.grid, c.index);
         EXPECT_EQ(cell.left, c.left);
         EXPECT_EQ(cell.top, c.top);
         EXPECT_EQ(cell.accessibleName, c.accessibleName);
@@ -101,7 +101,7 @@ TEST_F(Form1TableTest, EveryCellIsAnEmptyBorderedButtonFacedLabelReadAsItsValue)
                                             : "Lugar para tus barcos";
         for (int i = 0; i < 100; ++i) {
             SCOPED_TRACE(std::string(grid) + "(" + std::to_string(i) + ")");
-            const ControlSpec& cell = Control(grid, i);
+            const ControlDesign& cell = Control(grid, i);
             EXPECT_EQ(cell.kind, ControlKind::label);
             EXPECT_EQ(cell.width, 375);
             EXPECT_EQ(cell.height, 375);
@@ -117,7 +117,7 @@ TEST_F(Form1TableTest, EveryCellIsAnEmptyBorderedButtonFacedLabelReadAsItsValue)
 
 TEST_F(Form1TableTest, NeighbouringCellsOverlapByFifteenTwips) {
     for (const char* grid : {"Label1", "Label2"}) {
-        const ControlSpec& cell = Control(grid, 44);
+        const ControlDesign& cell = Control(grid, 44);
         EXPECT_EQ(cell.left + cell.width - Control(grid, 45).left, 15) << grid;
         EXPECT_EQ(cell.top + cell.height - Control(grid, 54).top, 15) << grid;
     }
@@ -136,7 +136,7 @@ TEST_F(Form1TableTest, CoordinateLabelsNumberTheGrids) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("Label3(" + std::to_string(c.k) + ")");
-        const ControlSpec& label = Control("Label3", c.k);
+        const ControlDesign& label = Control("Label3", c.k);
         EXPECT_EQ(label.left, c.left);
         EXPECT_EQ(label.top, c.top);
         EXPECT_EQ(label.caption, std::to_string(c.k % 10));
@@ -169,7 +169,7 @@ TEST_F(Form1TableTest, ControlsStartInTheirFirstState) {
 
 TEST_F(Form1TableTest, MenuBarShowsThreeMenusAndHidesTrucosAtItsEnd) {
     std::vector<std::string> shown;
-    for (const MenuSpec& menu : table.menus) {
+    for (const MenuDesign& menu : table.menus) {
         if (menu.parent.empty() && menu.visible) shown.push_back(menu.caption);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Archivo", "Opciones", "Ayuda"}));
@@ -206,7 +206,7 @@ TEST_F(Form1TableTest, MenusHoldTheirCommandsWithBareFunctionKeys) {
 
 TEST_F(Form1TableTest, TabOrderRunsFromHorizontalToThePicture) {
     std::vector<std::pair<int, std::string>> focusable;
-    for (const ControlSpec& control : table.controls) {
+    for (const ControlDesign& control : table.controls) {
         if (control.tabIndex >= 0) focusable.emplace_back(control.tabIndex, control.name);
     }
     std::sort(focusable.begin(), focusable.end());

@@ -101,7 +101,7 @@ protected:
     FakeServices services;
     Runtime runtime{services};
     WindowEvents events;
-    std::unique_ptr<Window> owner = services.CreateWindow(WindowSpec{}, events, nullptr);
+    std::unique_ptr<Window> owner = services.CreateWindow(WindowDesign{}, events, nullptr);
 
     void CheckSequence(void (*show)(Runtime&, Window*), const std::vector<Box>& expected) {
         show(runtime, owner.get());

@@ -16,35 +16,35 @@
 #include "qtwindow.h"
 #include "recordingevents.h"
 
-inline ControlSpec Control(std::string name, ControlKind kind, int left = 1500, int top = 750,
+inline ControlDesign Control(std::string name, ControlKind kind, int left = 1500, int top = 750,
                            int width = 3000, int height = 1200) {
-    ControlSpec spec;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+    ControlDesign design;
+    design.name = std::move(name);
+    design.kind = kind;
+    design.left = left;
+    design.top = top;
+    design.width = width;
+    design.height = height;
+    return design;
 }
 
 // 400 × 300 pixels of client area, small enough for the offscreen screen.
-inline WindowSpec TestWindowSpec(std::vector<ControlSpec> controls = {},
-                                 std::vector<MenuSpec> menus = {}) {
-    WindowSpec spec;
-    spec.name = "frmPrueba";
-    spec.caption = "Prueba";
-    spec.clientWidth = 6000;
-    spec.clientHeight = 4500;
-    spec.controls = std::move(controls);
-    spec.menus = std::move(menus);
-    return spec;
+inline WindowDesign TestWindowDesign(std::vector<ControlDesign> controls = {},
+                                 std::vector<MenuDesign> menus = {}) {
+    WindowDesign design;
+    design.name = "frmPrueba";
+    design.caption = "Prueba";
+    design.clientWidth = 6000;
+    design.clientHeight = 4500;
+    design.controls = std::move(controls);
+    design.menus = std::move(menus);
+    return design;
 }
 
 class OpenedWindow {
 public:
-    OpenedWindow(QtServices& services, const WindowSpec& spec, Window* owner = nullptr)
-        : window(services.CreateWindow(spec, events, owner)) {}
+    OpenedWindow(QtServices& services, const WindowDesign& design, Window* owner = nullptr)
+        : window(services.CreateWindow(design, events, owner)) {}
 
     RecordingEvents events;  // before the window, which raises events into it
     std::unique_ptr<Window> window;

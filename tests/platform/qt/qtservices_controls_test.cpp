@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, notClassName);
         OpenedWindow opened(services_,
-                            TestWindowSpec({Control("ctlPrueba", kind, 1500, 750, 3000, 1200)}));
+                            TestWindowDesign({Control("ctlPrueba", kind, 1500, 750, 3000, 1200)}));
 
         QWidget* widget = opened.Get("ctlPrueba");
         QVERIFY2(widget->inherits(qPrintable(className)), widget->metaObject()->className());
@@ -100,12 +100,12 @@ private slots:
     }
 
     void aControlArrayMemberIsFoundByItsIndex() {
-        ControlSpec first = Control("Label1", ControlKind::label, 0, 0, 375, 375);
+        ControlDesign first = Control("Label1", ControlKind::label, 0, 0, 375, 375);
         first.index = 0;
-        ControlSpec second = Control("Label1", ControlKind::label, 375, 0, 375, 375);
+        ControlDesign second = Control("Label1", ControlKind::label, 375, 0, 375, 375);
         second.index = 1;
         second.caption = "B";
-        OpenedWindow opened(services_, TestWindowSpec({first, second}));
+        OpenedWindow opened(services_, TestWindowDesign({first, second}));
 
         QCOMPARE(opened.Get("Label1", 1)->geometry(), QRect(25, 0, 25, 25));
         QCOMPARE(opened.window->Caption({"Label1", 1}), std::string("B"));
@@ -122,11 +122,11 @@ private slots:
     void aContainersControlsStandInsideIt() {
         QFETCH(ControlKind, container);
         QFETCH(bool, border);
-        ControlSpec box = Control("ctlCaja", container, 1500, 750, 3000, 1500);
+        ControlDesign box = Control("ctlCaja", container, 1500, 750, 3000, 1500);
         box.border = border;
-        ControlSpec inner = Control("lblDentro", ControlKind::label, 150, 300, 600, 300);
+        ControlDesign inner = Control("lblDentro", ControlKind::label, 150, 300, 600, 300);
         inner.container = "ctlCaja";
-        OpenedWindow opened(services_, TestWindowSpec({box, inner}));
+        OpenedWindow opened(services_, TestWindowDesign({box, inner}));
 
         QWidget* boxWidget = opened.Get("ctlCaja");
         QWidget* child = opened.Get("lblDentro");
@@ -171,11 +171,11 @@ private slots:
         QFETCH(Colour, text);
         QFETCH(int, backRole);
         QFETCH(int, textRole);
-        ControlSpec spec = Control("ctlPrueba", kind);
-        spec.caption = "Barco 1";
-        spec.back = back;
-        spec.text = text;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("ctlPrueba", kind);
+        design.caption = "Barco 1";
+        design.back = back;
+        design.text = text;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
 
         QWidget* widget = opened.Get("ctlPrueba");
         // Colours unlike the kind's own, so that a wrong role shows.
@@ -193,12 +193,12 @@ private slots:
     }
 
     void aBackColourIsPaintedAndShowsThroughUncolouredLabels() {
-        ControlSpec coloured = Control("lblColor", ControlKind::label, 0, 0, 1500, 750);
+        ControlDesign coloured = Control("lblColor", ControlKind::label, 0, 0, 1500, 750);
         coloured.back = kRed;
-        ControlSpec plain = Control("lblSinColor", ControlKind::label, 3000, 0, 1500, 750);
-        WindowSpec spec = TestWindowSpec({coloured, plain});
-        spec.back = kBlue;
-        OpenedWindow opened(services_, spec);
+        ControlDesign plain = Control("lblSinColor", ControlKind::label, 3000, 0, 1500, 750);
+        WindowDesign design = TestWindowDesign({coloured, plain});
+        design.back = kBlue;
+        OpenedWindow opened(services_, design);
 
         QCOMPARE(PixelOnScreen(opened, QPoint(5, 5)), QColor(255, 0, 0));
         QCOMPARE(PixelOnScreen(opened, QPoint(205, 5)), QColor(0, 0, 255));
@@ -225,9 +225,9 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(bool, condensed);
-        ControlSpec spec = Control("lblPrueba", ControlKind::label);
-        spec.font = {face.toStdString(), points, bold, italic};
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("lblPrueba", ControlKind::label);
+        design.font = {face.toStdString(), points, bold, italic};
+        OpenedWindow opened(services_, TestWindowDesign({design}));
 
         const QFont font = opened.Get("lblPrueba")->font();
         QCOMPARE(font.family(), face);
@@ -245,10 +245,10 @@ private slots:
     }
     void anUnnamedFontIsTheWindows() {
         QFETCH(QString, windowFace);
-        WindowSpec spec = TestWindowSpec({Control("lblPrueba", ControlKind::label),
+        WindowDesign design = TestWindowDesign({Control("lblPrueba", ControlKind::label),
                                           Control("cmdPrueba", ControlKind::commandButton)});
-        spec.font = {windowFace.toStdString(), 11, false, true};
-        OpenedWindow opened(services_, spec);
+        design.font = {windowFace.toStdString(), 11, false, true};
+        OpenedWindow opened(services_, design);
 
         const QFont expected = windowFace.isEmpty() ? QApplication::font() : QFont(windowFace, 11);
         for (const char* name : {"lblPrueba", "cmdPrueba"}) {
@@ -280,11 +280,11 @@ private slots:
         QFETCH(bool, border);
         QFETCH(bool, wordWrap);
         QFETCH(int, horizontal);
-        ControlSpec spec = Control("lblPrueba", ControlKind::label);
-        spec.alignment = alignment;
-        spec.border = border;
-        spec.wordWrap = wordWrap;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("lblPrueba", ControlKind::label);
+        design.alignment = alignment;
+        design.border = border;
+        design.wordWrap = wordWrap;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
 
         auto* label = opened.As<QLabel>("lblPrueba");
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), horizontal);
@@ -325,17 +325,17 @@ private slots:
         QFETCH(bool, captionLater);
         QFETCH(QString, grows);
         const std::string caption = "Para Windows 95/98/NT/2000/XP";
-        ControlSpec spec =
+        ControlDesign design =
             Control("lblPlatform", ControlKind::label, 6000 - width, 750, width, height);
-        spec.caption = captionLater ? "V" : caption;
-        spec.font = {"DejaVu Sans", 12, true, false};
-        spec.alignment = alignment;
-        spec.fitText = fitText;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        design.caption = captionLater ? "V" : caption;
+        design.font = {"DejaVu Sans", 12, true, false};
+        design.alignment = alignment;
+        design.fitText = fitText;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         if (captionLater) opened.window->SetCaption({"lblPlatform"}, caption);
 
         auto* label = opened.As<QLabel>("lblPlatform");
-        const QRect designed = TwipsRect(spec.left, spec.top, spec.width, spec.height);
+        const QRect designed = TwipsRect(design.left, design.top, design.width, design.height);
         const QRect place = label->geometry();
         const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
         QVERIFY(text.width() > 0);
@@ -369,10 +369,10 @@ private slots:
     void pictures() {
         QFETCH(ControlKind, kind);
         QFETCH(bool, stretch);
-        ControlSpec spec = Control("imgLogo", kind, 360, 795, 1500, 750);
-        spec.picture = "logo.png";
-        spec.stretch = stretch;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("imgLogo", kind, 360, 795, 1500, 750);
+        design.picture = "logo.png";
+        design.stretch = stretch;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         const QSize natural = QPixmap(QStringLiteral(":/logo.png")).size();
         QVERIFY(natural.isValid());
         const QRect designed = TwipsRect(360, 795, 1500, 750);
@@ -417,10 +417,10 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, lineWidth);
         QFETCH(QRect, strip);
-        ControlSpec spec = Control("Line1", ControlKind::line, left, top, width, height);
-        spec.lineWidth = lineWidth;
-        spec.text = kRed;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("Line1", ControlKind::line, left, top, width, height);
+        design.lineWidth = lineWidth;
+        design.text = kRed;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
 
         QWidget* line = opened.Get("Line1");
         QCOMPARE(line->geometry(), strip);
@@ -446,11 +446,11 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(bool, enabled);
         QFETCH(int, value);
-        ControlSpec spec = Control("ctlPrueba", kind);
-        spec.visible = visible;
-        spec.enabled = enabled;
-        spec.value = value;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("ctlPrueba", kind);
+        design.visible = visible;
+        design.enabled = enabled;
+        design.value = value;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         Window& window = *opened.window;
         QWidget* widget = opened.Get("ctlPrueba");
 
@@ -485,14 +485,14 @@ private slots:
         QFETCH(QStringList, walk);
         // Made in another order than the tab order, so that the order shown is the tab order.
         auto stop = [](const char* name, ControlKind kind, int tabIndex, int left) {
-            ControlSpec spec = Control(name, kind, left, 150, 900, 450);
-            spec.tabIndex = tabIndex;
-            return spec;
+            ControlDesign design = Control(name, kind, left, 150, 900, 450);
+            design.tabIndex = tabIndex;
+            return design;
         };
-        ControlSpec first = stop("cmdB", ControlKind::commandButton, 0, 1000);
+        ControlDesign first = stop("cmdB", ControlKind::commandButton, 0, 1000);
         first.enabled = unusable != QStringLiteral("disabled");
         first.visible = unusable != QStringLiteral("hidden");
-        OpenedWindow opened(services_, TestWindowSpec({
+        OpenedWindow opened(services_, TestWindowDesign({
                                            stop("cmdA", ControlKind::commandButton, 2, 0),
                                            first,
                                            stop("chkC", ControlKind::checkBox, 1, 2000),
@@ -515,19 +515,19 @@ private slots:
     }
 
     void accessibleNames() {
-        ControlSpec cell = Control("Label2", ControlKind::label);
+        ControlDesign cell = Control("Label2", ControlKind::label);
         cell.index = 3;
         cell.caption = " 3";
         cell.accessibleName = "Tus barcos, fila 1, columna 4";
         cell.captionIsValue = true;
-        ControlSpec named = Control("cmdReset", ControlKind::commandButton, 0, 0);
+        ControlDesign named = Control("cmdReset", ControlKind::commandButton, 0, 0);
         named.caption = "Reiniciar";
         named.accessibleName = "Nueva partida";
-        ControlSpec unnamed = Control("cmdSalir", ControlKind::commandButton, 0, 2000);
+        ControlDesign unnamed = Control("cmdSalir", ControlKind::commandButton, 0, 2000);
         unnamed.caption = "Salir";
-        WindowSpec spec = TestWindowSpec({cell, named, unnamed});
-        spec.accessibleName = "Ondamar, partida";
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign({cell, named, unnamed});
+        design.accessibleName = "Ondamar, partida";
+        OpenedWindow opened(services_, design);
         QWidget* cellWidget = opened.Get("Label2", 3);
 
         // Readers name a window by its title, and the area inside it by the window's name.
@@ -550,11 +550,11 @@ private slots:
     }
 
     void aWindowWithoutTitleIsReadByItsName() {
-        WindowSpec spec = TestWindowSpec();
-        spec.caption = "";
-        spec.frame = WindowFrame::noTitle;
-        spec.accessibleName = "Ondamar, presentación";
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign();
+        design.caption = "";
+        design.frame = WindowFrame::noTitle;
+        design.accessibleName = "Ondamar, presentación";
+        OpenedWindow opened(services_, design);
         QCOMPARE(AccessibleText(opened.Widget(), QAccessible::Name),
                  QStringLiteral("Ondamar, presentación"));
     }
@@ -570,12 +570,12 @@ private slots:
     void accessibleDescriptionsChangeAndComeBack() {
         QFETCH(ControlKind, kind);
         QFETCH(bool, captionIsValue);
-        ControlSpec spec = Control("ctlPrueba", kind);
-        spec.caption = "A";
-        spec.accessibleName = "Casilla";
-        spec.accessibleDescription = "Agua";
-        spec.captionIsValue = captionIsValue;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("ctlPrueba", kind);
+        design.caption = "A";
+        design.accessibleName = "Casilla";
+        design.accessibleDescription = "Agua";
+        design.captionIsValue = captionIsValue;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         QWidget* widget = opened.Get("ctlPrueba");
 
         QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Agua"));
@@ -615,17 +615,17 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(bool, inPictureBox);
         QFETCH(QStringList, events);
-        std::vector<ControlSpec> controls;
-        ControlSpec spec = Control("ctlPrueba", kind, 150, 150, 1500, 450);
-        spec.index = index;
-        spec.enabled = enabled;
-        spec.caption = "Mis barcos";
+        std::vector<ControlDesign> controls;
+        ControlDesign design = Control("ctlPrueba", kind, 150, 150, 1500, 450);
+        design.index = index;
+        design.enabled = enabled;
+        design.caption = "Mis barcos";
         if (inPictureBox) {
             controls.push_back(Control("Picture1", ControlKind::pictureBox, 0, 0, 4500, 3000));
-            spec.container = "Picture1";
+            design.container = "Picture1";
         }
-        controls.push_back(spec);
-        OpenedWindow opened(services_, TestWindowSpec(controls));
+        controls.push_back(design);
+        OpenedWindow opened(services_, TestWindowDesign(controls));
         QVERIFY(opened.ShowActive());
         opened.events.log.clear();
 
@@ -636,14 +636,14 @@ private slots:
 
     void anOptionClicksWhenItTurnsOn() {
         auto option = [](const char* name, int top) {
-            ControlSpec spec = Control(name, ControlKind::optionButton, 0, top, 1500, 300);
-            spec.caption = "Barco";
-            return spec;
+            ControlDesign design = Control(name, ControlKind::optionButton, 0, top, 1500, 300);
+            design.caption = "Barco";
+            return design;
         };
-        ControlSpec first = option("Option1", 0);
+        ControlDesign first = option("Option1", 0);
         first.value = 1;
         OpenedWindow opened(
-            services_, TestWindowSpec({first, option("Option2", 450), option("Option3", 900)}));
+            services_, TestWindowDesign({first, option("Option2", 450), option("Option3", 900)}));
         Window& window = *opened.window;
         QVERIFY(opened.ShowActive());
         auto values = [&] {
@@ -685,7 +685,7 @@ private slots:
 
     void aCheckBoxHoldsZeroOrOne() {
         OpenedWindow opened(services_,
-                            TestWindowSpec({Control("chkDificultad", ControlKind::checkBox)}));
+                            TestWindowDesign({Control("chkDificultad", ControlKind::checkBox)}));
         Window& window = *opened.window;
         QVERIFY(opened.ShowActive());
         QWidget* box = opened.Get("chkDificultad");
@@ -719,10 +719,10 @@ private slots:
     void captions() {
         QFETCH(ControlKind, kind);
         QFETCH(bool, captionIsValue);
-        ControlSpec spec = Control("ctlPrueba", kind);
-        spec.caption = "Tamaño del barco";
-        spec.captionIsValue = captionIsValue;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("ctlPrueba", kind);
+        design.caption = "Tamaño del barco";
+        design.captionIsValue = captionIsValue;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         Window& window = *opened.window;
         QWidget* widget = opened.Get("ctlPrueba");
 
@@ -736,9 +736,9 @@ private slots:
     }
 
     void aTextBoxsCaptionIsWhatWasTyped() {
-        ControlSpec spec = Control("Text1", ControlKind::textBox);
-        spec.tabIndex = 0;
-        OpenedWindow opened(services_, TestWindowSpec({spec}));
+        ControlDesign design = Control("Text1", ControlKind::textBox);
+        design.tabIndex = 0;
+        OpenedWindow opened(services_, TestWindowDesign({design}));
         QVERIFY(opened.ShowActive());
         QTest::keyClicks(opened.Get("Text1"), "my deck");
         QCOMPARE(opened.window->Caption({"Text1"}), std::string("my deck"));
@@ -754,9 +754,9 @@ private slots:
     void aNewBackColourIsPainted() {
         QFETCH(bool, colouredAtStart);
         QFETCH(Colour, colour);
-        ControlSpec spec = Control("Label1", ControlKind::label);
-        if (colouredAtStart) spec.back = kBlue;
-        WindowSpec window = TestWindowSpec({spec});
+        ControlDesign design = Control("Label1", ControlKind::label);
+        if (colouredAtStart) design.back = kBlue;
+        WindowDesign window = TestWindowDesign({design});
         window.back = kYellow;
         OpenedWindow opened(services_, window);
         QWidget* label = opened.Get("Label1");
@@ -767,13 +767,13 @@ private slots:
 
     void aButtonsNewBackColourIsItsFace() {
         OpenedWindow opened(services_,
-                            TestWindowSpec({Control("cmdReset", ControlKind::commandButton)}));
+                            TestWindowDesign({Control("cmdReset", ControlKind::commandButton)}));
         opened.window->SetBackColour({"cmdReset"}, kYellow);
         QCOMPARE(opened.Get("cmdReset")->palette().color(QPalette::Button), QColor(255, 255, 0));
     }
 
     void aListIsFilledInOneStep() {
-        OpenedWindow opened(services_, TestWindowSpec({Control("List1", ControlKind::listBox)}));
+        OpenedWindow opened(services_, TestWindowDesign({Control("List1", ControlKind::listBox)}));
         QAbstractItemModel* model = opened.As<QListView>("List1")->model();
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);

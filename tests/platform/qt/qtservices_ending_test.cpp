@@ -46,27 +46,27 @@ public:
     }
 };
 
-WindowSpec MainSpec() {
-    ControlSpec reset = Control("cmdReset", ControlKind::commandButton);
-    MenuSpec game;
+WindowDesign MainDesign() {
+    ControlDesign reset = Control("cmdReset", ControlKind::commandButton);
+    MenuDesign game;
     game.name = "mnuJuego";
     game.caption = "Juego";
-    MenuSpec quit;
+    MenuDesign quit;
     quit.name = "mnuSalir";
     quit.caption = "Salir";
     quit.parent = "mnuJuego";
-    WindowSpec spec = TestWindowSpec({reset}, {game, quit});
-    spec.name = "Form1";
-    return spec;
+    WindowDesign design = TestWindowDesign({reset}, {game, quit});
+    design.name = "Form1";
+    return design;
 }
 
-WindowSpec FameSpec() {
-    WindowSpec spec = TestWindowSpec();
-    spec.name = "frmFame";
-    spec.frame = WindowFrame::fixedDialog;
-    spec.taskBar = false;
-    spec.keyPreview = true;
-    return spec;
+WindowDesign FameDesign() {
+    WindowDesign design = TestWindowDesign();
+    design.name = "frmFame";
+    design.frame = WindowFrame::fixedDialog;
+    design.taskBar = false;
+    design.keyPreview = true;
+    return design;
 }
 
 // The program at play: the main window, whose close ends the program, an owned window beside
@@ -74,8 +74,8 @@ WindowSpec FameSpec() {
 struct Game {
     QtServices services;
     Runtime runtime{services};
-    OpenedWindow main{services, MainSpec()};
-    OpenedWindow fame{services, FameSpec(), main.window.get()};
+    OpenedWindow main{services, MainDesign()};
+    OpenedWindow fame{services, FameDesign(), main.window.get()};
     std::unique_ptr<GameTimer> placement;
     std::unique_ptr<GameTimer> computer;
     int computerTicks = 0;
@@ -157,7 +157,7 @@ class QtEndingTest : public QObject {
         QVERIFY(!game.main.window->IsOpen());
         QCOMPARE(game.fame.events.log, QStringList{"Load"});
 
-        OpenedWindow after(game.services, TestWindowSpec());
+        OpenedWindow after(game.services, TestWindowDesign());
         after.window->Show();
         after.window->ShowModal();
         QVERIFY(after.events.log.isEmpty());

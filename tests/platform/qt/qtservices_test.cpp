@@ -82,12 +82,12 @@ QStringList SortedButtonTexts(const QList<QAbstractButton*>& buttons) {
     return texts;
 }
 
-WindowSpec OwnerSpec() {
-    WindowSpec spec;
-    spec.name = "Owner";
-    spec.clientWidth = 3000;
-    spec.clientHeight = 1500;
-    return spec;
+WindowDesign OwnerDesign() {
+    WindowDesign design;
+    design.name = "Owner";
+    design.clientWidth = 3000;
+    design.clientHeight = 1500;
+    return design;
 }
 
 void Pump(int times) {
@@ -254,7 +254,7 @@ private slots:
         Runtime runtime(services_);
         RecordingEvents ownerEvents;
         const std::unique_ptr<Window> owner =
-            services_.CreateWindow(OwnerSpec(), ownerEvents, nullptr);
+            services_.CreateWindow(OwnerDesign(), ownerEvents, nullptr);
         QWidget* ownerWidget = static_cast<QtWindow*>(owner.get())->Widget();
 
         struct Seen {

@@ -29,8 +29,8 @@ namespace {
 // The window manager's close button: a spontaneous close of the platform window.
 void PressCloseButton(QWidget* window) { window->windowHandle()->close(); }
 
-MenuSpec Menu(std::string name, std::string caption, std::string parent = {}, int functionKey = 0) {
-    MenuSpec menu;
+MenuDesign Menu(std::string name, std::string caption, std::string parent = {}, int functionKey = 0) {
+    MenuDesign menu;
     menu.name = std::move(name);
     menu.caption = std::move(caption);
     menu.parent = std::move(parent);
@@ -38,18 +38,18 @@ MenuSpec Menu(std::string name, std::string caption, std::string parent = {}, in
     return menu;
 }
 
-MenuSpec Separator(std::string name, std::string parent) {
-    MenuSpec menu = Menu(std::move(name), "", std::move(parent));
+MenuDesign Separator(std::string name, std::string parent) {
+    MenuDesign menu = Menu(std::move(name), "", std::move(parent));
     menu.separator = true;
     return menu;
 }
 
-MenuSpec Hidden(MenuSpec menu) {
+MenuDesign Hidden(MenuDesign menu) {
     menu.visible = false;
     return menu;
 }
 
-std::vector<MenuSpec> TestMenus() {
+std::vector<MenuDesign> TestMenus() {
     return {
         Menu("mnuJuego", "Juego"),
         Menu("mnuNuevo", "Nuevo", "mnuJuego", 2),
@@ -91,7 +91,7 @@ class QtWindowTest : public QObject {
 
 private slots:
     void loadIsRaisedOnceBeforeTheFirstDisplay() {
-        OpenedWindow opened(services_, TestWindowSpec());
+        OpenedWindow opened(services_, TestWindowDesign());
         bool shownAtLoad = true;
         opened.events.onLoad = [&] { shownAtLoad = opened.Widget()->isVisible(); };
         QVERIFY(opened.events.log.isEmpty());
@@ -106,8 +106,8 @@ private slots:
     }
 
     void showingAnOpenWindowBringsItToTheFront() {
-        OpenedWindow first(services_, TestWindowSpec());
-        OpenedWindow second(services_, TestWindowSpec());
+        OpenedWindow first(services_, TestWindowDesign());
+        OpenedWindow second(services_, TestWindowDesign());
         QVERIFY(first.ShowActive());
         QVERIFY(second.ShowActive());
 
@@ -131,7 +131,7 @@ private slots:
         QFETCH(bool, byTheUser);
         QFETCH(bool, unloadClosesToo);
         QFETCH(QStringList, events);
-        OpenedWindow opened(services_, TestWindowSpec());
+        OpenedWindow opened(services_, TestWindowDesign());
         // A window closed from its own Unload is gone before the handler goes on.
         bool goneAtOnce = false;
         if (unloadClosesToo) {
@@ -163,7 +163,7 @@ private slots:
     void aModalShowReturnsOnceTheWindowCloses() {
         QFETCH(bool, byTheUser);
         QFETCH(QStringList, events);
-        OpenedWindow opened(services_, TestWindowSpec());
+        OpenedWindow opened(services_, TestWindowDesign());
         bool modalWhileOpen = false;
         QStringList eventsWhileOpen;
         WhenModalOpens([&](QWidget* modal) {
@@ -185,9 +185,9 @@ private slots:
     }
 
     void theTitleIsTheCaption() {
-        WindowSpec spec = TestWindowSpec();
-        spec.caption = "Salón de la fama";
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign();
+        design.caption = "Salón de la fama";
+        OpenedWindow opened(services_, design);
         QCOMPARE(opened.window->Title(), std::string("Salón de la fama"));
         QCOMPARE(opened.Widget()->windowTitle(), QStringLiteral("Salón de la fama"));
         opened.window->SetTitle("Ondamar 1.8");
@@ -196,10 +196,10 @@ private slots:
     }
 
     void theIconIsTheNamedPicture() {
-        WindowSpec spec = TestWindowSpec();
-        spec.icon = "logo.png";
-        OpenedWindow withIcon(services_, spec);
-        OpenedWindow without(services_, TestWindowSpec());
+        WindowDesign design = TestWindowDesign();
+        design.icon = "logo.png";
+        OpenedWindow withIcon(services_, design);
+        OpenedWindow without(services_, TestWindowDesign());
         const QIcon icon = withIcon.Widget()->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), QList<QSize>{QPixmap(QStringLiteral(":/logo.png")).size()});
@@ -241,13 +241,13 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, present);
         QFETCH(int, absent);
-        OpenedWindow owner(services_, TestWindowSpec());
-        WindowSpec spec = TestWindowSpec();
-        spec.frame = frame;
-        spec.minButton = minMax;
-        spec.maxButton = minMax;
-        spec.taskBar = taskBar;
-        OpenedWindow opened(services_, spec, owned ? owner.window.get() : nullptr);
+        OpenedWindow owner(services_, TestWindowDesign());
+        WindowDesign design = TestWindowDesign();
+        design.frame = frame;
+        design.minButton = minMax;
+        design.maxButton = minMax;
+        design.taskBar = taskBar;
+        OpenedWindow opened(services_, design, owned ? owner.window.get() : nullptr);
         QWidget* widget = opened.Widget();
 
         const int flags = int(widget->windowFlags());
@@ -269,9 +269,9 @@ private slots:
     }
     void aWindowWithoutTitleWearsARaisedFrame() {
         QFETCH(WindowFrame, frame);
-        WindowSpec spec = TestWindowSpec();
-        spec.frame = frame;
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign();
+        design.frame = frame;
+        OpenedWindow opened(services_, design);
         QWidget* widget = opened.Widget();
         QVERIFY(opened.ShowActive());
         const QImage image = widget->grab().toImage();
@@ -295,13 +295,13 @@ private slots:
     void placement() {
         QFETCH(WindowPlacement, placement);
         QFETCH(bool, menus);
-        WindowSpec spec = TestWindowSpec({}, menus ? TestMenus() : std::vector<MenuSpec>{});
-        spec.clientWidth = 4500;
-        spec.clientHeight = 3000;
-        spec.placement = placement;
-        spec.left = 1500;
-        spec.top = 750;
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign({}, menus ? TestMenus() : std::vector<MenuDesign>{});
+        design.clientWidth = 4500;
+        design.clientHeight = 3000;
+        design.placement = placement;
+        design.left = 1500;
+        design.top = 750;
+        OpenedWindow opened(services_, design);
         QVERIFY(opened.ShowActive());
         QWidget* widget = opened.Widget();
         const QScreen* screen = widget->screen();
@@ -327,7 +327,7 @@ private slots:
     }
 
     void theClientAreaKeepsItsSizeBelowTheMenuBar() {
-        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QVERIFY(opened.ShowActive());
         auto* bar = opened.Widget()->findChild<QMenuBar*>();
         QVERIFY(bar);
@@ -338,7 +338,7 @@ private slots:
     }
 
     void theMenusAsDesigned() {
-        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QWidget* widget = opened.Widget();
         auto* bar = widget->findChild<QMenuBar*>();
         QVERIFY(bar);
@@ -355,16 +355,16 @@ private slots:
     }
 
     void theMenuBarHasItsAccessibleName() {
-        WindowSpec spec = TestWindowSpec({}, TestMenus());
-        spec.menuBarAccessibleName = "Menú";
-        OpenedWindow opened(services_, spec);
+        WindowDesign design = TestWindowDesign({}, TestMenus());
+        design.menuBarAccessibleName = "Menú";
+        OpenedWindow opened(services_, design);
         auto* bar = opened.Widget()->findChild<QMenuBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->accessibleName(), QStringLiteral("Menú"));
     }
 
     void separatorsInARowAllShow() {
-        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QVERIFY(opened.ShowActive());
         QMenu* menu = SubMenu(opened.Widget(), "mnuJuego");
         menu->popup(opened.Widget()->mapToGlobal(QPoint(0, 0)));
@@ -381,7 +381,7 @@ private slots:
     }
 
     void aMenuItemClickedRaisesMenuClick() {
-        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QVERIFY(opened.ShowActive());
         QMenu* menu = SubMenu(opened.Widget(), "mnuJuego");
         menu->popup(opened.Widget()->mapToGlobal(QPoint(0, 0)));
@@ -395,7 +395,7 @@ private slots:
     }
 
     void aHiddenCommandOnTheMenuBarShowsLater() {
-        OpenedWindow opened(services_, TestWindowSpec({}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QVERIFY(opened.ShowActive());
         auto* bar = opened.Widget()->findChild<QMenuBar*>();
         QAction* trucos = opened.Real().MenuAction("mnuTrucos");
@@ -432,9 +432,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QStringList, events);
-        ControlSpec text = Control("Text1", ControlKind::textBox);
+        ControlDesign text = Control("Text1", ControlKind::textBox);
         text.tabIndex = 0;
-        OpenedWindow opened(services_, TestWindowSpec({text}, TestMenus()));
+        OpenedWindow opened(services_, TestWindowDesign({text}, TestMenus()));
         QVERIFY(opened.ShowActive());
         opened.events.log.clear();
 
@@ -474,15 +474,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, events);
         auto control = [](const char* name, ControlKind kind, int tabIndex) {
-            ControlSpec spec = Control(name, kind, 150, 150 + 600 * tabIndex, 1500, 450);
-            spec.tabIndex = tabIndex;
-            return spec;
+            ControlDesign design = Control(name, kind, 150, 150 + 600 * tabIndex, 1500, 450);
+            design.tabIndex = tabIndex;
+            return design;
         };
-        ControlSpec accept = control("cmdAceptar", ControlKind::commandButton, 2);
+        ControlDesign accept = control("cmdAceptar", ControlKind::commandButton, 2);
         accept.isDefault = hasDefault;
-        ControlSpec cancel = control("cmdCancelar", ControlKind::commandButton, 3);
+        ControlDesign cancel = control("cmdCancelar", ControlKind::commandButton, 3);
         cancel.isCancel = hasCancel;
-        OpenedWindow opened(services_, TestWindowSpec({
+        OpenedWindow opened(services_, TestWindowDesign({
                                            control("txtNombre", ControlKind::textBox, 0),
                                            control("cmdOtro", ControlKind::commandButton, 1),
                                            accept,
@@ -523,11 +523,11 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, events);
         // As the splash: labels and a picture, nothing that takes the focus.
-        WindowSpec spec = TestWindowSpec({Control("lblProductName", ControlKind::label),
+        WindowDesign design = TestWindowDesign({Control("lblProductName", ControlKind::label),
                                           Control("imgLogo", ControlKind::image, 0, 0, 750, 750)});
-        spec.frame = WindowFrame::noTitle;
-        spec.keyPreview = keyPreview;
-        OpenedWindow opened(services_, spec);
+        design.frame = WindowFrame::noTitle;
+        design.keyPreview = keyPreview;
+        OpenedWindow opened(services_, design);
         QVERIFY(opened.ShowActive());
         opened.events.log.clear();
 

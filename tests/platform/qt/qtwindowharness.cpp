@@ -28,10 +28,10 @@ QtTestServices::~QtTestServices() {
     }
 }
 
-std::unique_ptr<Window> QtTestServices::CreateWindow(const WindowSpec& spec, WindowEvents& events,
+std::unique_ptr<Window> QtTestServices::CreateWindow(const WindowDesign& design, WindowEvents& events,
                                                      Window* owner) {
-    std::unique_ptr<Window> window = qt_.CreateWindow(spec, events, owner);
-    windows_.emplace_back(spec.name, static_cast<QtWindow&>(*window).Widget());
+    std::unique_ptr<Window> window = qt_.CreateWindow(design, events, owner);
+    windows_.emplace_back(design.name, static_cast<QtWindow&>(*window).Widget());
     return window;
 }
 
@@ -60,16 +60,16 @@ QtTestTimer& QtTestServices::Timer(int intervalMs) const {
 
 namespace {
 
-WindowSpec OwnerSpec() {
-    WindowSpec spec;
-    spec.name = "owner";
-    spec.caption = "owner";
-    spec.clientWidth = 3000;
-    spec.clientHeight = 2000;
-    return spec;
+WindowDesign OwnerDesign() {
+    WindowDesign design;
+    design.name = "owner";
+    design.caption = "owner";
+    design.clientWidth = 3000;
+    design.clientHeight = 2000;
+    return design;
 }
 
 }  // namespace
 
 OwnerWindow::OwnerWindow(WindowServices& services)
-    : window_(services.CreateWindow(OwnerSpec(), events_, nullptr)) {}
+    : window_(services.CreateWindow(OwnerDesign(), events_, nullptr)) {}

@@ -49,7 +49,7 @@ public:
     QtTestServices(const QtTestServices&) = delete;
     QtTestServices& operator=(const QtTestServices&) = delete;
 
-    std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                          Window* owner) override;
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;

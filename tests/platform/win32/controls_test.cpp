@@ -12,51 +12,51 @@ namespace {
 
 using namespace win32test;
 
-WindowSpec ControlsWindow() {
-    WindowSpec window = Form("Controls", 9000, 6000);
+WindowDesign ControlsWindow() {
+    WindowDesign window = Form("Controls", 9000, 6000);
     for (int i = 0; i < 4; ++i) {
-        ControlSpec cell = Control("Label2", ControlKind::label, 360 + 360 * (i % 2),
+        ControlDesign cell = Control("Label2", ControlKind::label, 360 + 360 * (i % 2),
                                    360 + 360 * (i / 2), 375, 375, "", i);
         cell.border = true;
         window.controls.push_back(cell);
     }
     for (int size = 3; size >= 1; --size) {
-        ControlSpec option =
+        ControlDesign option =
             Control("Option" + std::to_string(size), ControlKind::optionButton, 3000,
                     360 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
         option.tabIndex = size;
         option.value = size == 1 ? 1 : 0;
         window.controls.push_back(option);
     }
-    ControlSpec frame = Control("Frame1", ControlKind::frame, 4500, 300, 2400, 1500, "Más");
+    ControlDesign frame = Control("Frame1", ControlKind::frame, 4500, 300, 2400, 1500, "Más");
     window.controls.push_back(frame);
     // In another container, still of the window's one group.
-    ControlSpec framed =
+    ControlDesign framed =
         Control("Option4", ControlKind::optionButton, 120, 300, 1200, 255, "Barco 4");
     framed.container = "Frame1";
     framed.tabIndex = 4;
     window.controls.push_back(framed);
-    ControlSpec note = Control("lblNota", ControlKind::label, 120, 720, 1500, 375, "Nota");
+    ControlDesign note = Control("lblNota", ControlKind::label, 120, 720, 1500, 375, "Nota");
     note.container = "Frame1";
     window.controls.push_back(note);
-    ControlSpec check =
+    ControlDesign check =
         Control("Check1", ControlKind::checkBox, 3000, 1800, 1095, 255, "Horizontal");
     check.value = 1;
     check.tabIndex = 0;
     window.controls.push_back(check);
-    ControlSpec ok = Control("cmdOK", ControlKind::commandButton, 600, 3000, 1260, 345, "OK");
+    ControlDesign ok = Control("cmdOK", ControlKind::commandButton, 600, 3000, 1260, 345, "OK");
     ok.isDefault = true;
     ok.tabIndex = 6;
-    ControlSpec cancel =
+    ControlDesign cancel =
         Control("cmdCancel", ControlKind::commandButton, 2000, 3000, 1260, 345, "Salir");
     cancel.isCancel = true;
     cancel.tabIndex = 7;
-    ControlSpec other =
+    ControlDesign other =
         Control("cmdSysInfo", ControlKind::commandButton, 3400, 3000, 1400, 345, "&System Info...");
     other.tabIndex = 8;
-    ControlSpec text = Control("Text1", ControlKind::textBox, 600, 3600, 1335, 375);
+    ControlDesign text = Control("Text1", ControlKind::textBox, 600, 3600, 1335, 375);
     text.tabIndex = 5;
-    ControlSpec list = Control("List1", ControlKind::listBox, 5000, 3000, 1935, 2010);
+    ControlDesign list = Control("List1", ControlKind::listBox, 5000, 3000, 1935, 2010);
     window.controls.insert(window.controls.end(), {ok, cancel, other, text, list});
     return window;
 }
@@ -278,16 +278,16 @@ TEST_F(ControlsTest, AControlShownLaterTakesClicksAgain) {
 class KeyPreviewTest : public testing::Test {
 protected:
     void SetUp() override {
-        WindowSpec spec = Form("frmSplash", 4000, 2000);
-        spec.keyPreview = true;
-        ControlSpec text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
+        WindowDesign design = Form("frmSplash", 4000, 2000);
+        design.keyPreview = true;
+        ControlDesign text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
         text.tabIndex = 0;
-        ControlSpec cancel =
+        ControlDesign cancel =
             Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
         cancel.isCancel = true;
         cancel.tabIndex = 1;
-        spec.controls = {text, cancel};
-        window = services.CreateWindow(spec, events, nullptr);
+        design.controls = {text, cancel};
+        window = services.CreateWindow(design, events, nullptr);
         window->Show();
         Settle(services);
         ::SetFocus(Real(window).ControlHandle({"Text1", -1}));

@@ -247,9 +247,9 @@ TEST_F(DialogsTest, EnterInThePromptIsOk) {
 
 TEST_F(DialogsTest, AModalWindowDisablesTheOthersAndReturnsOnceClosed) {
     RecordedEvents modalEvents;
-    WindowSpec spec = Form("Splash", 3000, 2000);
-    spec.frame = WindowFrame::noTitle;
-    auto modal = services.CreateWindow(spec, modalEvents, nullptr);
+    WindowDesign design = Form("Splash", 3000, 2000);
+    design.frame = WindowFrame::noTitle;
+    auto modal = services.CreateWindow(design, modalEvents, nullptr);
     bool ownerEnabledWhileOpen = true;
     modalEvents.onLoad = [&] {
         // Posted now, handled by the modal window's own loop once it runs.

@@ -13,38 +13,38 @@ using namespace win32test;
 
 // A piece of the main window: a corner of a grid, the title picture with the version in it,
 // the strip, a stretched logo and a menu bar.
-WindowSpec GameCorner() {
-    WindowSpec window = Form("Corner", 10650, 9555);
+WindowDesign GameCorner() {
+    WindowDesign window = Form("Corner", 10650, 9555);
     window.frame = WindowFrame::fixedSingle;
     window.minButton = true;
     window.maxButton = true;
     window.icon = "ondamar.ico";
     for (int i = 0; i < 9; ++i) {
-        ControlSpec cell = Control("Label1", ControlKind::label, 360 + 360 * (i % 3),
+        ControlDesign cell = Control("Label1", ControlKind::label, 360 + 360 * (i % 3),
                                    3480 + 360 * (i / 3), 375, 375, "", i);
         cell.border = true;
         window.controls.push_back(cell);
     }
-    ControlSpec picture = Control("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
+    ControlDesign picture = Control("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
     picture.border = true;
     picture.picture = "title.gif";
     window.controls.push_back(picture);
-    ControlSpec version =
+    ControlDesign version =
         Control("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "version");
     version.container = "Picture1";
     window.controls.push_back(version);
-    ControlSpec strip = Control("Image1", ControlKind::image, 0, 7440, 9555, 1545);
+    ControlDesign strip = Control("Image1", ControlKind::image, 0, 7440, 9555, 1545);
     strip.picture = "strip.jpg";
     window.controls.push_back(strip);
-    ControlSpec logo = Control("imgLogo", ControlKind::image, 4800, 240, 1815, 2385);
+    ControlDesign logo = Control("imgLogo", ControlKind::image, 4800, 240, 1815, 2385);
     logo.picture = "logo.png";
     logo.stretch = true;
     window.controls.push_back(logo);
     // Drawn bottom to top, as the main window's line along its left grid.
-    ControlSpec line = Control("Line2", ControlKind::line, 4500, 7080, 0, -3600);
+    ControlDesign line = Control("Line2", ControlKind::line, 4500, 7080, 0, -3600);
     line.text = Colour::Of(255, 0, 0);
     window.controls.push_back(line);
-    ControlSpec wide = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
+    ControlDesign wide = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
     wide.text = Colour::Of(0, 255, 0);
     wide.lineWidth = 2;
     window.controls.push_back(wide);
@@ -164,17 +164,17 @@ TEST_F(LayoutTest, TheWindowIsCentredOnTheWorkArea) {
 TEST(FitText, ALabelGrowsAwayFromItsAlignedEdgeToHoldItsText) {
     Win32Services services;
     RecordedEvents events;
-    WindowSpec spec = Form("Fit", 6000, 3000);
+    WindowDesign design = Form("Fit", 6000, 3000);
     const std::string wide = "Para Windows 95/98/NT/2000/XP y mucho más";
-    ControlSpec right = Control("lblPlatform", ControlKind::label, 3000, 300, 600, 285, wide);
+    ControlDesign right = Control("lblPlatform", ControlKind::label, 3000, 300, 600, 285, wide);
     right.alignment = TextAlignment::right;
     right.fitText = true;
-    ControlSpec left = Control("lblLeft", ControlKind::label, 300, 900, 600, 285, wide);
+    ControlDesign left = Control("lblLeft", ControlKind::label, 300, 900, 600, 285, wide);
     left.fitText = true;
-    ControlSpec fits = Control("lblFits", ControlKind::label, 300, 1500, 3000, 285, "Sí");
+    ControlDesign fits = Control("lblFits", ControlKind::label, 300, 1500, 3000, 285, "Sí");
     fits.fitText = true;
-    spec.controls = {right, left, fits};
-    auto window = services.CreateWindow(spec, events, nullptr);
+    design.controls = {right, left, fits};
+    auto window = services.CreateWindow(design, events, nullptr);
 
     const RECT grownLeft = PlaceInParent(Real(window).ControlHandle({"lblPlatform", -1}));
     EXPECT_EQ(grownLeft.right, 240);  // the right edge stays
@@ -207,11 +207,11 @@ TEST_P(FrameTest, HasTheFramesStyleAndCannotBeResized) {
     const FrameCase& c = GetParam();
     Win32Services services;
     RecordedEvents events;
-    WindowSpec spec = Form("Framed", 3000, 2000);
-    spec.frame = c.frame;
-    spec.minButton = c.minMax;
-    spec.maxButton = c.minMax;
-    auto window = services.CreateWindow(spec, events, nullptr);
+    WindowDesign design = Form("Framed", 3000, 2000);
+    design.frame = c.frame;
+    design.minButton = c.minMax;
+    design.maxButton = c.minMax;
+    auto window = services.CreateWindow(design, events, nullptr);
     const HWND frame = Real(window).Handle();
     const LONG_PTR style = ::GetWindowLongPtrW(frame, GWL_STYLE);
     const LONG_PTR extended = ::GetWindowLongPtrW(frame, GWL_EXSTYLE);
@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
     Win32Services services;
     RecordedEvents events;
-    WindowSpec spec = Form("frmAbout", 5730, 3555);
-    spec.frame = WindowFrame::fixedDialog;
-    spec.placement = WindowPlacement::fixedOnScreen;
-    spec.left = 2340;
-    spec.top = 1935;
-    auto window = services.CreateWindow(spec, events, nullptr);
+    WindowDesign design = Form("frmAbout", 5730, 3555);
+    design.frame = WindowFrame::fixedDialog;
+    design.placement = WindowPlacement::fixedOnScreen;
+    design.left = 2340;
+    design.top = 1935;
+    auto window = services.CreateWindow(design, events, nullptr);
     POINT corner{0, 0};
     ::ClientToScreen(Real(window).Handle(), &corner);
     EXPECT_EQ(corner.x, 156);
@@ -256,20 +256,20 @@ TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
 TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
     Win32Services services;
     RecordedEvents events;
-    WindowSpec main = Form("Main", 3000, 2000);
+    WindowDesign main = Form("Main", 3000, 2000);
     auto mainWindow = services.CreateWindow(main, events, nullptr);
     const HWND mainHandle = Real(mainWindow).Handle();
     EXPECT_EQ(::GetWindow(mainHandle, GW_OWNER), nullptr);
 
     // Owned: it belongs to its owner and has no button of its own.
-    WindowSpec about = Form("About", 3000, 2000);
+    WindowDesign about = Form("About", 3000, 2000);
     about.taskBar = false;
     auto owned = services.CreateWindow(about, events, mainWindow.get());
     EXPECT_EQ(::GetWindow(Real(owned).Handle(), GW_OWNER), mainHandle);
     EXPECT_EQ(::GetWindowLongPtrW(Real(owned).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
 
     // Unowned and without a button, as the splash: a hidden owner keeps it off the bar.
-    WindowSpec splash = Form("Splash", 3000, 2000);
+    WindowDesign splash = Form("Splash", 3000, 2000);
     splash.taskBar = false;
     splash.frame = WindowFrame::noTitle;
     auto lonely = services.CreateWindow(splash, events, nullptr);
@@ -279,7 +279,7 @@ TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
     EXPECT_EQ(::GetWindowLongPtrW(Real(lonely).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
 
     // Owned but with a button of its own.
-    WindowSpec fame = Form("Fame", 3000, 2000);
+    WindowDesign fame = Form("Fame", 3000, 2000);
     auto ownedWithButton = services.CreateWindow(fame, events, mainWindow.get());
     EXPECT_NE(::GetWindowLongPtrW(Real(ownedWithButton).Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW,
               0);

@@ -13,34 +13,34 @@ using namespace win32test;
 
 constexpr Colour kBlue = Colour::Of(0, 0, 255);
 
-WindowSpec LookWindow() {
-    WindowSpec window = Form("Look", 6000, 4000);
+WindowDesign LookWindow() {
+    WindowDesign window = Form("Look", 6000, 4000);
     window.back = kBlue;
     window.font = {"MS Sans Serif", 8.25, false, false};
 
-    ControlSpec status = Control("lblEstado", ControlKind::label, 120, 120, 4815, 375, "Mi turno");
+    ControlDesign status = Control("lblEstado", ControlKind::label, 120, 120, 4815, 375, "Mi turno");
     status.back = kBlue;
     status.text = Colour::Of(255, 192, 128);
     status.font = {"Comic Sans MS", 9, false, false};
-    ControlSpec title = Control("Label4", ControlKind::label, 120, 600, 2775, 615, "Mis barcos");
+    ControlDesign title = Control("Label4", ControlKind::label, 120, 600, 2775, 615, "Mis barcos");
     title.back = kBlue;
     title.text = Colour::Of(255, 255, 128);
     title.font = {"Technical", 27.75, false, true};
-    ControlSpec web = Control("Label6", ControlKind::label, 0, 1500, 6000, 255, "Salón de la fama");
+    ControlDesign web = Control("Label6", ControlKind::label, 0, 1500, 6000, 255, "Salón de la fama");
     web.back = Colour::System(SystemColour::btnFace);
     web.text = Colour::Of(192, 0, 0);
     web.font = {"Tahoma", 9.75, false, false};
     web.alignment = TextAlignment::centre;
-    ControlSpec cell = Control("Label1", ControlKind::label, 120, 2000, 375, 375, "", 0);
+    ControlDesign cell = Control("Label1", ControlKind::label, 120, 2000, 375, 375, "", 0);
     cell.border = true;
-    ControlSpec check = Control("Check2", ControlKind::checkBox, 120, 2500, 2175, 375,
+    ControlDesign check = Control("Check2", ControlKind::checkBox, 120, 2500, 2175, 375,
                                 "Ver tamaño de los barcos tocados");
     check.back = kBlue;
     check.text = Colour::System(SystemColour::highlightText);
-    ControlSpec text = Control("Text1", ControlKind::textBox, 3000, 2500, 1335, 375);
-    ControlSpec list = Control("List1", ControlKind::listBox, 3000, 3000, 1935, 900);
-    ControlSpec panel = Control("Picture1", ControlKind::pictureBox, 4500, 2000, 1200, 600);
-    ControlSpec inside = Control("lblVersion", ControlKind::label, 60, 60, 900, 300, "Versión 1.8");
+    ControlDesign text = Control("Text1", ControlKind::textBox, 3000, 2500, 1335, 375);
+    ControlDesign list = Control("List1", ControlKind::listBox, 3000, 3000, 1935, 900);
+    ControlDesign panel = Control("Picture1", ControlKind::pictureBox, 4500, 2000, 1200, 600);
+    ControlDesign inside = Control("lblVersion", ControlKind::label, 60, 60, 900, 300, "Versión 1.8");
     inside.container = "Picture1";
     inside.back = kBlue;
     inside.text = Colour::System(SystemColour::highlightText);
@@ -216,11 +216,11 @@ TEST(Fonts, AFaceTheSystemHasIsDrawnInItself) {
 
     Win32Services services;
     RecordedEvents events;
-    WindowSpec spec = Form("Faces", 3000, 1000);
-    ControlSpec label = Control("Label6", ControlKind::label, 0, 0, 3000, 300, "Ondamar");
+    WindowDesign design = Form("Faces", 3000, 1000);
+    ControlDesign label = Control("Label6", ControlKind::label, 0, 0, 3000, 300, "Ondamar");
     label.font = {Utf8(installed), 9.75, false, false};
-    spec.controls = {label};
-    auto window = services.CreateWindow(spec, events, nullptr);
+    design.controls = {label};
+    auto window = services.CreateWindow(design, events, nullptr);
     const HWND control = Real(window).ControlHandle({"Label6", -1});
     const HDC dc = ::GetDC(control);
     const HGDIOBJ before =

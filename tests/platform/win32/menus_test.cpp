@@ -12,9 +12,9 @@ namespace {
 
 using namespace win32test;
 
-WindowSpec MenuWindow() {
-    WindowSpec window = Form("Menus", 6000, 3000);
-    ControlSpec check = Control("Check1", ControlKind::checkBox, 120, 120, 1500, 255, "Horizontal");
+WindowDesign MenuWindow() {
+    WindowDesign window = Form("Menus", 6000, 3000);
+    ControlDesign check = Control("Check1", ControlKind::checkBox, 120, 120, 1500, 255, "Horizontal");
     check.tabIndex = 0;
     window.controls = {check};
     window.menus = {
@@ -152,7 +152,7 @@ TEST_F(MenusTest, AltF4ClosesTheWindowAndIsNoF4) {
 }
 
 TEST(Accelerators, OnlyTheBareKeyMatches) {
-    const std::vector<MenuSpec> menus = {{"mnuSalir", "Salir", "", 4, false, true}};
+    const std::vector<MenuDesign> menus = {{"mnuSalir", "Salir", "", 4, false, true}};
     const UniqueAccelerators table = BuildAccelerators(menus);
     ACCEL keys[4] = {};
     ASSERT_EQ(::CopyAcceleratorTableW(table.get(), keys, 4), 1);

@@ -24,9 +24,9 @@ namespace {
 
 constexpr Colour kBlue = Colour::Of(0, 0, 255);
 
-ControlSpec Make(std::string name, ControlKind kind, int left, int top, int width, int height,
+ControlDesign Make(std::string name, ControlKind kind, int left, int top, int width, int height,
                  std::string caption = {}, int index = -1) {
-    ControlSpec control;
+    ControlDesign control;
     control.name = std::move(name);
     control.index = index;
     control.kind = kind;
@@ -38,8 +38,8 @@ ControlSpec Make(std::string name, ControlKind kind, int left, int top, int widt
     return control;
 }
 
-WindowSpec Showcase() {
-    WindowSpec window;
+WindowDesign Showcase() {
+    WindowDesign window;
     window.name = "Showcase";
     window.caption = "Ondamar 1.8";
     window.clientWidth = 7200;
@@ -50,10 +50,10 @@ WindowSpec Showcase() {
     window.back = kBlue;
     window.font = {"MS Sans Serif", 8.25, false, false};
 
-    ControlSpec picture = Make("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
+    ControlDesign picture = Make("Picture1", ControlKind::pictureBox, 240, 240, 3615, 2055);
     picture.border = true;
     picture.picture = "title.gif";
-    ControlSpec version =
+    ControlDesign version =
         Make("lblVersion", ControlKind::label, 1560, 1440, 1335, 375, "Versión 1.8");
     version.container = "Picture1";
     version.back = kBlue;
@@ -61,14 +61,14 @@ WindowSpec Showcase() {
     version.font = {"Tahoma", 9.75, false, false};
     window.controls = {picture, version};
 
-    ControlSpec title = Make("Label4", ControlKind::label, 840, 2400, 2775, 615, "Mis barcos");
+    ControlDesign title = Make("Label4", ControlKind::label, 840, 2400, 2775, 615, "Mis barcos");
     title.back = kBlue;
     title.text = Colour::Of(255, 255, 128);
     title.font = {"Technical", 27.75, false, true};
     window.controls.push_back(title);
     for (int k = 0; k < 10; ++k) {
         const bool column = k < 5;
-        ControlSpec digit =
+        ControlDesign digit =
             Make("Label3", ControlKind::label, column ? 480 + 360 * k : 120,
                  column ? 3000 : 3480 + 360 * (k - 5), 255, 375, std::to_string(k % 5), k);
         digit.back = kBlue;
@@ -79,19 +79,19 @@ WindowSpec Showcase() {
     const char* marks[25] = {"", "A", "", "",  "", "", "", "3", "", "*", "", "", "",
                              "", "",  "", "A", "", "", "", "",  "", "",  "", ""};
     for (int i = 0; i < 25; ++i) {
-        ControlSpec cell = Make("Label1", ControlKind::label, 360 + 360 * (i % 5),
+        ControlDesign cell = Make("Label1", ControlKind::label, 360 + 360 * (i % 5),
                                 3480 + 360 * (i / 5), 375, 375, marks[i], i);
         cell.border = true;
         if (marks[i][0] == 'A') cell.back = Colour::Of(255, 0, 0);
         window.controls.push_back(cell);
     }
-    ControlSpec status = Make("lblEstado", ControlKind::label, 3960, 480, 3000, 375, "Tu turno");
+    ControlDesign status = Make("lblEstado", ControlKind::label, 3960, 480, 3000, 375, "Tu turno");
     status.back = kBlue;
     status.text = Colour::Of(255, 192, 128);
     status.font = {"Comic Sans MS", 9, false, false};
     window.controls.push_back(status);
     for (int size = 3; size >= 1; --size) {
-        ControlSpec option =
+        ControlDesign option =
             Make("Option" + std::to_string(size), ControlKind::optionButton, 4200,
                  3480 + 360 * (size - 1), 1200, 255, "Barco " + std::to_string(size));
         option.back = kBlue;
@@ -100,18 +100,18 @@ WindowSpec Showcase() {
         option.tabIndex = size;
         window.controls.push_back(option);
     }
-    ControlSpec check = Make("Check1", ControlKind::checkBox, 4200, 4680, 1335, 255, "Horizontal");
+    ControlDesign check = Make("Check1", ControlKind::checkBox, 4200, 4680, 1335, 255, "Horizontal");
     check.back = kBlue;
     check.text = Colour::System(SystemColour::highlightText);
     check.value = 1;
     check.tabIndex = 0;
-    ControlSpec reset =
+    ControlDesign reset =
         Make("cmdReset", ControlKind::commandButton, 4200, 5040, 1215, 615, "Reiniciar");
     reset.tabIndex = 4;
-    ControlSpec list = Make("List1", ControlKind::listBox, 5640, 3480, 1335, 1500);
-    ControlSpec strip = Make("Image1", ControlKind::image, 0, 5700, 7200, 900);
+    ControlDesign list = Make("List1", ControlKind::listBox, 5640, 3480, 1335, 1500);
+    ControlDesign strip = Make("Image1", ControlKind::image, 0, 5700, 7200, 900);
     strip.picture = "strip.jpg";
-    ControlSpec line = Make("Line2", ControlKind::line, 360, 5280, 0, -1800);
+    ControlDesign line = Make("Line2", ControlKind::line, 360, 5280, 0, -1800);
     line.text = Colour::System(SystemColour::windowText);
     window.controls.insert(window.controls.end(), {check, reset, list, strip, line});
 

@@ -67,11 +67,11 @@ TEST(Timers, ATimerMayDestroyItselfInItsTick) {
 TEST(Pump, RunsTheEventsThatAreWaitingAndReturns) {
     Win32Services services;
     RecordedEvents events;
-    WindowSpec spec = Form("Pumped", 3000, 2000);
-    ControlSpec button =
+    WindowDesign design = Form("Pumped", 3000, 2000);
+    ControlDesign button =
         Control("cmdReset", ControlKind::commandButton, 120, 120, 1215, 615, "Reiniciar");
-    spec.controls = {button};
-    auto window = services.CreateWindow(spec, events, nullptr);
+    design.controls = {button};
+    auto window = services.CreateWindow(design, events, nullptr);
     window->Show();
     services.PumpEvents();
     events.log.clear();
@@ -92,9 +92,9 @@ struct Ending {
 
     Ending() {
         main = services.CreateWindow(Form("Form1", 6000, 4000), mainEvents, nullptr);
-        WindowSpec aboutSpec = Form("frmAbout", 3000, 2000);
-        aboutSpec.taskBar = false;
-        about = services.CreateWindow(aboutSpec, aboutEvents, main.get());
+        WindowDesign aboutDesign = Form("frmAbout", 3000, 2000);
+        aboutDesign.taskBar = false;
+        about = services.CreateWindow(aboutDesign, aboutEvents, main.get());
         hidden = services.CreateWindow(Form("frmFame", 3000, 2000), hiddenEvents, nullptr);
         main->Show();
         about->Show();
@@ -238,9 +238,9 @@ public:
     explicit CountingServices(Win32Services& real) : real_(real) {}
     int delivered = 0;
 
-    std::unique_ptr<::Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<::Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                            ::Window* owner) override {
-        return real_.CreateWindow(spec, events, owner);
+        return real_.CreateWindow(design, events, owner);
     }
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override {

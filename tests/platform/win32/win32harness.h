@@ -19,9 +19,9 @@
 
 namespace win32test {
 
-inline ControlSpec Control(std::string name, ControlKind kind, int left, int top, int width,
+inline ControlDesign Control(std::string name, ControlKind kind, int left, int top, int width,
                            int height, std::string caption = {}, int index = -1) {
-    ControlSpec control;
+    ControlDesign control;
     control.name = std::move(name);
     control.index = index;
     control.kind = kind;
@@ -33,8 +33,8 @@ inline ControlSpec Control(std::string name, ControlKind kind, int left, int top
     return control;
 }
 
-inline WindowSpec Form(std::string name, int clientWidth, int clientHeight) {
-    WindowSpec window;
+inline WindowDesign Form(std::string name, int clientWidth, int clientHeight) {
+    WindowDesign window;
     window.name = std::move(name);
     window.caption = "Prueba";
     window.clientWidth = clientWidth;

@@ -26,14 +26,14 @@ enum class ControlKind {
 enum class TextAlignment { left, right, centre };
 
 // An empty face is the window's font.
-struct FontSpec {
+struct FontDesign {
     std::string face;
     double points = 0;
     bool bold = false;
     bool italic = false;
 };
 
-struct ControlSpec {
+struct ControlDesign {
     std::string name;
     int index = -1;  // its place in a control array, or -1
     ControlKind kind = ControlKind::label;
@@ -49,7 +49,7 @@ struct ControlSpec {
     std::string caption;
     std::optional<Colour> back;  // unset: the kind's own colours
     std::optional<Colour> text;
-    FontSpec font;
+    FontDesign font;
     TextAlignment alignment = TextAlignment::left;
     bool border = false;    // fixed single, sunken
     bool wordWrap = false;  // more lines inside its height
@@ -71,9 +71,9 @@ struct ControlSpec {
 };
 
 // A control of that kind at that place, with the defaults for everything else.
-inline ControlSpec Placed(std::string name, ControlKind kind, int left, int top, int width,
+inline ControlDesign Placed(std::string name, ControlKind kind, int left, int top, int width,
                           int height, std::string caption = {}) {
-    ControlSpec control;
+    ControlDesign control;
     control.name = std::move(name);
     control.kind = kind;
     control.left = left;
@@ -84,7 +84,7 @@ inline ControlSpec Placed(std::string name, ControlKind kind, int left, int top,
     return control;
 }
 
-struct MenuSpec {
+struct MenuDesign {
     std::string name;
     std::string caption;
     std::string parent;  // the menu it stands in; empty for the menu bar
@@ -101,7 +101,7 @@ enum class WindowFrame {
 
 enum class WindowPlacement { centreScreen, fixedOnScreen, systemDefault };
 
-struct WindowSpec {
+struct WindowDesign {
     std::string name;
     std::string caption;
     int clientWidth = 0;  // twips
@@ -114,12 +114,12 @@ struct WindowSpec {
     int left = 0;  // twips from the screen's corner, for fixedOnScreen
     int top = 0;
     std::string icon;  // a resource name
-    FontSpec font;     // the default font of its controls; an empty face is the system's
+    FontDesign font;     // the default font of its controls; an empty face is the system's
     std::optional<Colour> back;
     std::optional<Colour> text;
     bool keyPreview = false;  // every typed key reaches KeyPress before the controls
     std::string accessibleName;  // its client area's; also the window's when it has no title
     std::string menuBarAccessibleName;
-    std::vector<ControlSpec> controls;
-    std::vector<MenuSpec> menus;
+    std::vector<ControlDesign> controls;
+    std::vector<MenuDesign> menus;
 };
