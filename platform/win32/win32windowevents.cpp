@@ -148,8 +148,9 @@ void Win32Window::OnCommand(WPARAM wParam, LPARAM lParam) {
 void Win32Window::OnControlNotice(Control& control, WORD code) {
     switch (control.design->kind) {
         case ControlKind::label:
-            // A quick second click on a cell is another click, not a double click.
-            if (code == STN_CLICKED || code == STN_DBLCLK) RaiseClick(control);
+            // The second press of a double click comes as STN_DBLCLK, which no handler takes:
+            // a double click is one click, as the first press made it.
+            if (code == STN_CLICKED) RaiseClick(control);
             break;
         case ControlKind::commandButton:
             if (code == BN_CLICKED) RaiseClick(control);

@@ -1,8 +1,8 @@
 // Pins what the real controls report and how the program's changes reach them: a label of an
-// array clicked reports its index (and a hidden or disabled one nothing), the option buttons
-// form one group whose Click comes only when one turns on, check boxes hold their value,
-// Enter and Escape press the default and cancel buttons, a list box is filled in one step,
-// and shown and enabled states are the controls' own.
+// array clicked reports its index (a double click once, a hidden or disabled one nothing), the
+// option buttons form one group whose Click comes only when one turns on, check boxes hold
+// their value, Enter and Escape press the default and cancel buttons, a list box is filled in
+// one step, and shown and enabled states are the controls' own.
 
 #include <gtest/gtest.h>
 
@@ -109,11 +109,13 @@ TEST_F(ControlsTest, ALabelInAContainerReportsItsClickToo) {
     EXPECT_EQ(events.log, std::vector<std::string>{"Click lblNota -1"});
 }
 
-TEST_F(ControlsTest, TwoQuickClicksOnALabelAreTwoClicks) {
+TEST_F(ControlsTest, ADoubleClickOnALabelIsOneClick) {
     ClickAt(Handle("Label2", 1), 12, 12);
     ClickAt(Handle("Label2", 1), 12, 12);
+    // A click elsewhere after it shows that the double click has been delivered.
+    ClickAt(Handle("Label2", 3), 12, 12);
     ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
-    EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 1", "Click Label2 1"}));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 1", "Click Label2 3"}));
 }
 
 TEST_F(ControlsTest, AHiddenOrDisabledLabelReportsNoClick) {

@@ -1,0 +1,380 @@
+// A game on the real Win32 main window with the real boxes and name prompt: the fleet placed
+// by real mouse clicks and the game won to the exact bytes of a record appended to fame.txt; a
+// real double click, one click; a refused ship; a shot and the computer's turn on the real
+// lines; a defeat; the reset answered No and Yes, its closing words read over the old grids; a
+// placement or computer tick that falls due under a real notice dropped, its timer going on.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "form1onwin32.h"
+#include "win32harness.h"
+
+namespace {
+
+using namespace win32test;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+const std::vector<std::string> kOk{"Aceptar"};
+
+// A pixel of the cell clear of its caption, which stands at the top left.
+testing::AssertionResult CellShows(Form1OnWin32& game, Grid grid, int index, COLORREF colour) {
+    const HWND cell = game.Cell(grid, index);
+    RECT client;
+    ::GetClientRect(cell, &client);
+    return Shows(game.services.Real(), cell, client.right - 3, client.bottom - 3, colour);
+}
+
+// Two presses at the cell through the system's input queue, as quick as a double click.
+void DoubleClickAt(HWND control) {
+    ClickAt(control, 10, 10);
+    ClickAt(control, 10, 10);
+}
+
+void ExpectNotice(const SeenDialog& seen, HWND owner, const std::string& text,
+                  const std::string& title, const std::string& icon) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(seen.prompt);
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.title, title);
+    EXPECT_EQ(seen.icon, icon);
+    EXPECT_EQ(seen.buttons, kOk);
+    EXPECT_EQ(seen.defaultButton, "Aceptar");
+    EXPECT_EQ(seen.owner, owner);
+    EXPECT_FALSE(seen.ownerEnabled);
+}
+
+TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
+    ASSERT_EQ(::GetACP(), 1252u) << "the names are written in the prefix's ANSI code page";
+    Form1OnWin32 game;
+    EXPECT_EQ(Text(game.Main()), "Ondamar 1.8");
+    const std::string earlier = "\"Ana\",\" 20\"\r\n";
+    std::ofstream(game.FameFolder() / "fame.txt", std::ios::binary) << earlier;
+    game.ScriptComputerFleet();
+
+    // Through the system's input queue, wherever it sends a click at the cell.
+    for (int size = 1; size <= 5; ++size) {
+        const HWND cell = game.Cell(Grid::playerGrid, 20 * (size - 1));
+        ClickAt(cell, 10, 10);
+        ASSERT_TRUE(PumpUntil(game.services.Real(), [&] { return !Text(cell).empty(); }))
+            << "size " << size;
+    }
+    for (int cell : Form1OnWin32::kPlayerShipCells) {
+        const int size = cell == 0 ? 1 : cell / 20 + 1;
+        EXPECT_EQ(game.CellText(Grid::playerGrid, cell), " " + std::to_string(size)) << cell;
+    }
+    EXPECT_EQ(game.OptionsSeen(), "-----");
+    EXPECT_EQ(game.Status(), "Tu turno");
+    ASSERT_TRUE(game.TickPlacement());
+    EXPECT_FALSE(game.Enabled("Check1"));
+    EXPECT_FALSE(game.Enabled("Check2"));
+    EXPECT_TRUE(game.Enabled("chkDificultad"));
+    EXPECT_TRUE(game.boxes.shown.empty());
+
+    game.boxes.AnswerName("Iñaki");
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 0));  // the ship of size 1
+    ASSERT_EQ(game.boxes.shown.size(), 2u);
+    ExpectNotice(game.boxes.shown[0], game.Main(), "Le diste a mi barco", "La maquina te habla",
+                 "");
+    ExpectNotice(game.boxes.shown[1], game.Main(), "y encima lo hundiste", "La máquina te habla",
+                 "");
+    EXPECT_EQ(game.CellText(Grid::computerGrid, 0), "X");
+    EXPECT_EQ(game.CellBack(Grid::computerGrid, 0), kRed);
+    EXPECT_TRUE(CellShows(game, Grid::computerGrid, 0, kRed));
+    EXPECT_EQ(game.FinishComputerTurn(), 4);
+
+    for (std::size_t shot = 1; shot + 1 < Form1OnWin32::kPlayerShipCells.size(); ++shot) {
+        EXPECT_TRUE(game.ClickCell(Grid::computerGrid, Form1OnWin32::kPlayerShipCells[shot]));
+        EXPECT_EQ(game.FinishComputerTurn(), 4) << shot;
+    }
+    EXPECT_EQ(game.FameBytes(), earlier);
+    game.boxes.Forget();
+
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 84));
+
+    EXPECT_EQ(game.boxes.Texts(),
+              (std::vector<std::string>{"Le diste a mi barco", "y encima lo hundiste",
+                                        "He perdido. Pero la próxima me esforzaré más.",
+                                        "Ingrese su nombre para ingresar en el salón de la fama"}));
+    ASSERT_EQ(game.boxes.shown.size(), 4u);
+    ExpectNotice(game.boxes.shown[2], game.Main(), "He perdido. Pero la próxima me esforzaré más.",
+                 "HAS GANADO!!!!!!", "information");
+    const SeenDialog& prompt = game.boxes.shown[3];
+    EXPECT_TRUE(prompt.prompt);
+    EXPECT_EQ(prompt.title, "Ondamar");
+    EXPECT_EQ(prompt.field, "");
+    EXPECT_EQ(prompt.buttons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
+    EXPECT_EQ(prompt.owner, game.Main());
+    EXPECT_FALSE(prompt.ownerEnabled);
+    // The name in Windows-1252, where "ñ" is the one byte F1.
+    const std::string record =
+        "\"I\xF1"
+        "aki\",\" 13\"\r\n";
+    EXPECT_EQ(game.FameBytes(), earlier + record);
+    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
+
+    // The game is over: a click shows, asks and records nothing more.
+    game.boxes.Forget();
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));
+    EXPECT_TRUE(game.CellText(Grid::computerGrid, 99).empty());
+    EXPECT_TRUE(game.boxes.shown.empty());
+    EXPECT_EQ(game.FameBytes(), earlier + record);
+}
+
+// The second press of a double click comes as a double-click message, which no handler takes.
+TEST(Win32Game, ADoubleClickOnAnEmptyCellPlacesOneShip) {
+    Form1OnWin32 game;
+
+    DoubleClickAt(game.Cell(Grid::playerGrid, 44));
+    // The next ship, placed once the double click has been delivered, unless a refusal of a
+    // second ship at the cell came first.
+    const HWND next = game.Cell(Grid::playerGrid, 0);
+    ClickAt(next, 10, 10);
+    ASSERT_TRUE(PumpUntil(game.services.Real(),
+                          [&] { return !Text(next).empty() || !game.boxes.shown.empty(); }));
+
+    EXPECT_EQ(game.boxes.Texts(), std::vector<std::string>{});
+    std::vector<std::string> placed(100, "");
+    placed[44] = " 1";
+    placed[0] = placed[1] = " 2";
+    EXPECT_EQ(game.GridTexts(Grid::playerGrid), placed);
+    EXPECT_EQ(game.OptionsSeen(), "--1..");
+}
+
+struct RefusalCase {
+    const char* name;
+    bool horizontal;
+    int cell;  // for the ship of size 2, the one of size 1 standing at 0,0
+    const char* notice;
+};
+
+TEST(Win32Game, ARefusedShipShowsARealCriticalBoxAndChangesNothing) {
+    const RefusalCase cases[] = {
+        {"off the board to the right", true, 9, "El barco no entra"},
+        {"off the board downwards", false, 90, "El barco no entra"},
+        {"corner to corner", true, 11, "Barco mal ubicado: se toca con otros o están muy cerca"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1OnWin32 game;
+        EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 0));
+        if (!c.horizontal) {
+            EXPECT_TRUE(game.Press("Check1"));
+        }
+        EXPECT_EQ(game.Checked("Check1"), c.horizontal);
+        const std::vector<std::string> gridBefore = game.GridTexts(Grid::playerGrid);
+        const std::string optionsBefore = game.OptionsSeen();
+        ASSERT_EQ(optionsBefore, "-1...");
+
+        EXPECT_TRUE(game.ClickCell(Grid::playerGrid, c.cell));
+
+        ASSERT_EQ(game.boxes.shown.size(), 1u);
+        ExpectNotice(game.boxes.shown[0], game.Main(), c.notice, "Ondamar", "critical");
+        EXPECT_EQ(game.GridTexts(Grid::playerGrid), gridBefore);
+        EXPECT_EQ(game.OptionsSeen(), optionsBefore);
+        EXPECT_EQ(game.State().shipsPlaced, 1);
+    }
+}
+
+TEST(Win32Game, AShotAndTheComputersTurnShowOnTheRealLines) {
+    Form1OnWin32 game;
+    game.ScriptComputerFleet();
+    game.StartBattle();
+    game.random().PushCell(5, 5);
+
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 37));
+    EXPECT_EQ(game.Message(), "Tu tiro fue: 3,7");
+    EXPECT_EQ(game.CellText(Grid::computerGrid, 37), ".");
+    EXPECT_EQ(game.CellBack(Grid::computerGrid, 37), kBlue);
+    EXPECT_TRUE(CellShows(game, Grid::computerGrid, 37, kBlue));
+    // The computer's turn takes no shot of the player.
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 38));
+    EXPECT_TRUE(game.CellText(Grid::computerGrid, 38).empty());
+
+    const char* lines[][2] = {{"Mi turno", "Mi tiro es: "},
+                              {"Mi turno", "Mi tiro es: 5,5. Le erré"},
+                              {"Mi turno", "Mi tiro es: 5,5. Le erré"},
+                              {"Tu turno", ""}};
+    for (const auto& [status, message] : lines) {
+        EXPECT_TRUE(game.TickComputer());
+        EXPECT_EQ(game.Status(), status);
+        EXPECT_EQ(game.Message(), message);
+    }
+    EXPECT_EQ(game.CellText(Grid::playerGrid, 55), ".");
+    EXPECT_EQ(game.CellBack(Grid::playerGrid, 55), kBlue);
+    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
+    EXPECT_TRUE(game.boxes.shown.empty());
+}
+
+TEST(Win32Game, TheComputersFifteenthHitEndsTheGameInADefeat) {
+    Form1OnWin32 game;
+    game.ScriptComputerFleet();
+    game.StartBattle();
+    const std::size_t hits = Form1OnWin32::kPlayerShipCells.size();
+    for (std::size_t k = 0; k < hits; ++k) {
+        const int target = Form1OnWin32::kPlayerShipCells[k];
+        game.random().PushCell(target / 10, target % 10);
+        game.boxes.Forget();
+        EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));  // water, again and again
+        EXPECT_EQ(game.FinishComputerTurn(), k + 1 < hits ? 4 : 2) << k;
+    }
+
+    EXPECT_EQ(game.boxes.Texts(),
+              (std::vector<std::string>{"Te dí", "y encima te lo hundí", "Te gané, perdedor."}));
+    ASSERT_EQ(game.boxes.shown.size(), 3u);
+    ExpectNotice(game.boxes.shown[0], game.Main(), "Te dí", "La máquina dice:", "exclamation");
+    ExpectNotice(game.boxes.shown[1], game.Main(), "y encima te lo hundí", "La máquina te habla",
+                 "");
+    ExpectNotice(game.boxes.shown[2], game.Main(), "Te gané, perdedor.",
+                 "La máquina te dice: LOSER", "information");
+    EXPECT_EQ(game.CellText(Grid::playerGrid, 84), "H 5");
+    EXPECT_EQ(game.CellBack(Grid::playerGrid, 84), kRed);
+    EXPECT_EQ(game.Status(), "Mi turno");
+    EXPECT_EQ(game.Message(), "Mi tiro es: 8,4");
+
+    game.boxes.Forget();
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 98));
+    EXPECT_TRUE(game.CellText(Grid::computerGrid, 98).empty());
+    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
+    EXPECT_TRUE(game.boxes.shown.empty());
+    EXPECT_EQ(game.FameBytes(), "");
+}
+
+TEST(Win32Game, AResetAnsweredNoOnTheRealQuestionChangesNothing) {
+    Form1OnWin32 game;
+    game.ScriptComputerFleet();
+    game.StartBattle();
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 0));
+    EXPECT_TRUE(game.TickComputer());
+    const std::vector<std::string> left = game.GridTexts(Grid::computerGrid);
+    const std::vector<std::string> right = game.GridTexts(Grid::playerGrid);
+    const std::string status = game.Status();
+    const std::string message = game.Message();
+    game.boxes.Forget();
+    game.boxes.AnswerQuestion("No");
+
+    EXPECT_TRUE(game.Press("cmdReset"));
+
+    ASSERT_EQ(game.boxes.shown.size(), 1u);
+    const SeenDialog& question = game.boxes.shown[0];
+    EXPECT_EQ(question.text, "¿Está seguro?");
+    EXPECT_EQ(question.title, "Reiniciar partida");
+    EXPECT_EQ(question.icon, "");
+    EXPECT_EQ(question.buttons, (std::vector<std::string>{"Sí", "No"}));
+    EXPECT_EQ(question.defaultButton, "No");
+    EXPECT_EQ(question.owner, game.Main());
+    EXPECT_EQ(game.GridTexts(Grid::computerGrid), left);
+    EXPECT_EQ(game.GridTexts(Grid::playerGrid), right);
+    EXPECT_EQ(game.CellBack(Grid::computerGrid, 0), kRed);
+    EXPECT_EQ(game.Status(), status);
+    EXPECT_EQ(game.Message(), message);
+    EXPECT_EQ(game.OptionsSeen(), "-----");
+    // The turn goes on from where it stood.
+    EXPECT_EQ(game.FinishComputerTurn(), 3);
+}
+
+TEST(Win32Game, AResetAnsweredYesReadsItsClosingWordsOverTheOldGameThenPlacesAnew) {
+    Form1OnWin32 game;
+    EXPECT_TRUE(game.Press("Check2"));
+    EXPECT_TRUE(game.Press("chkDificultad"));
+    game.ScriptComputerFleet();
+    game.StartBattle();
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 0));
+    game.FinishComputerTurn();
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));  // leaves the computer's turn under way
+    ASSERT_TRUE(game.form().ComputerTimer().IsRunning());
+    const std::string closing =
+        "¿Qué pasa? ¿Le tenés miedo a una inerte computadora que ni siquiera sabe que está "
+        "diciendo?";
+    std::string hitAtClosing;
+    std::string optionsAtClosing;
+    bool turnAtClosing = true;
+    bool boxesAtClosing = false;
+    game.boxes.whileOpen = [&](const SeenDialog& notice) {
+        if (notice.text != closing) return;
+        hitAtClosing = game.CellText(Grid::computerGrid, 0);
+        optionsAtClosing = game.OptionsSeen();
+        turnAtClosing = game.form().ComputerTimer().IsRunning();
+        boxesAtClosing = game.Enabled("Check1") && game.Enabled("Check2");
+    };
+    game.boxes.Forget();
+    game.boxes.AnswerQuestion("Sí");
+
+    EXPECT_TRUE(game.ChooseMenu("Archivo", "Reiniciar"));
+
+    EXPECT_EQ(game.boxes.Texts(), (std::vector<std::string>{"¿Está seguro?", closing}));
+    ASSERT_EQ(game.boxes.shown.size(), 2u);
+    ExpectNotice(game.boxes.shown[1], game.Main(), closing, "La computadora dice:", "");
+    // Under the closing words: the old grids and options, the turn stopped, the boxes back.
+    EXPECT_EQ(hitAtClosing, "1");
+    EXPECT_EQ(optionsAtClosing, "-----");
+    EXPECT_FALSE(turnAtClosing);
+    EXPECT_TRUE(boxesAtClosing);
+    // Once they are read: a new placement on clean grids.
+    const COLORREF menu = ::GetSysColor(COLOR_MENU);
+    for (Grid grid : {Grid::computerGrid, Grid::playerGrid}) {
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_TRUE(game.CellText(grid, i).empty()) << i;
+            EXPECT_EQ(game.CellBack(grid, i), menu) << i;
+        }
+    }
+    EXPECT_EQ(game.OptionsSeen(), "1....");
+    EXPECT_TRUE(game.Enabled("Check1"));
+    EXPECT_TRUE(game.Checked("Check1"));
+    EXPECT_TRUE(game.Checked("Check2"));
+    EXPECT_TRUE(game.Checked("chkDificultad"));
+    EXPECT_TRUE(game.Status().empty());
+    EXPECT_TRUE(game.Message().empty());
+    EXPECT_TRUE(game.form().PlacementTimer().IsRunning());
+    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
+    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 55));
+    EXPECT_EQ(game.CellText(Grid::playerGrid, 55), " 1");
+}
+
+TEST(Win32Game, APlacementTickDueUnderARealNoticeIsDroppedAndItsIntervalKept) {
+    Form1OnWin32 game;
+    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 0));
+    std::string statusUnderNotice = "not ticked";
+    game.boxes.whileOpen = [&](const SeenDialog&) {
+        game.services.DeliverTick(0);
+        statusUnderNotice = game.Status();
+    };
+
+    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 1));  // touches the first ship: refused
+
+    EXPECT_EQ(game.boxes.shown.size(), 1u);
+    EXPECT_EQ(statusUnderNotice, "");
+    EXPECT_TRUE(game.form().PlacementTimer().IsRunning());
+    EXPECT_TRUE(game.TickPlacement());
+    EXPECT_EQ(game.Status(), "Ubique los cinco barcos en el tablero de la derecha");
+}
+
+TEST(Win32Game, AComputerTickDueUnderARealNoticeIsDroppedAndTheTurnGoesOn) {
+    Form1OnWin32 game;
+    game.ScriptComputerFleet();
+    game.StartBattle();
+    game.random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
+    int tickUnderNotice = -1;
+    game.boxes.whileOpen = [&](const SeenDialog& notice) {
+        if (notice.text != "Te dí") return;
+        game.services.DeliverTick(1);
+        tickUnderNotice = game.State().computerTick;
+    };
+
+    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));
+    EXPECT_TRUE(game.TickComputer());
+    EXPECT_TRUE(game.TickComputer());
+
+    EXPECT_EQ(tickUnderNotice, 2);
+    EXPECT_EQ(game.State().computerTick, 2);
+    EXPECT_EQ(game.CellText(Grid::playerGrid, 0), "H 1");
+    EXPECT_TRUE(game.form().ComputerTimer().IsRunning());
+    EXPECT_EQ(game.FinishComputerTurn(), 2);
+    EXPECT_EQ(game.Status(), "Tu turno");
+}
+
+}  // namespace
