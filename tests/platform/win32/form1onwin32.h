@@ -31,9 +31,9 @@ class Win32TestServices final : public WindowServices {
 public:
     Win32TestServices();
 
-    std::unique_ptr<::Window> CreateWindow(const WindowSpec& spec, WindowEvents& events,
+    std::unique_ptr<::Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                            ::Window* owner) override {
-        return real_.CreateWindow(spec, events, owner);
+        return real_.CreateWindow(design, events, owner);
     }
     // A real timer, with its interval stretched to an hour.
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
