@@ -222,7 +222,8 @@ void GameSession::FirePlayerShot(int index) {
         ++state_.playerHits;
         bool sunk = size == 1;
         if (size >= 2) sunk = ++state_.playerHitsOnSize[SizeSlot(size)] == size;
-        if (sunk) view_.ShowNotice("y encima lo hundiste", "La máquina te habla", NoticeStyle::plain);
+        if (sunk)
+            view_.ShowNotice("y encima lo hundiste", "La máquina te habla", NoticeStyle::plain);
         // A hit cell turns to water, so each ship cell counts once.
         state_.computerBoard.Set(row, column, 0);
     } else {
@@ -239,7 +240,8 @@ void GameSession::CelebratePlayerWin() {
     state_.gameOver = true;
     view_.ShowNotice("He perdido. Pero la próxima me esforzaré más.", "HAS GANADO!!!!!!",
                      NoticeStyle::information);
-    const std::string name = view_.AskName("Ingrese su nombre para ingresar en el salón de la fama");
+    const std::string name =
+        view_.AskName("Ingrese su nombre para ingresar en el salón de la fama");
     const auto count = static_cast<std::int16_t>(state_.computerTurns - 1);
     if (!recordFame_) return;
     const FameSaveResult result = recordFame_(name, count);
@@ -338,7 +340,8 @@ void GameSession::CountComputerMiss() {
 }
 
 bool GameSession::AlreadyFiredAt(int row, int column) const {
-    for (int turn = 1; turn < state_.computerTurns && turn < static_cast<int>(state_.shotHistory.size());
+    for (int turn = 1;
+         turn < state_.computerTurns && turn < static_cast<int>(state_.shotHistory.size());
          ++turn) {
         const ShotCell& shot = state_.shotHistory[static_cast<std::size_t>(turn)];
         if (shot.row == row && shot.column == column) return true;

@@ -12,13 +12,13 @@ class GameSession {
 public:
     GameSession(GameView& view, RandomSource& random, FameRecorder recordFame);
 
-    void Begin();                       // the main window's load
-    void ConfirmReset();                // "Reiniciar", after a yes
-    void SelectSize(std::int16_t size);  // a size option turned on
+    void Begin();                         // the main window's load
+    void ConfirmReset();                  // "Reiniciar", after a yes
+    void SelectSize(std::int16_t size);   // a size option turned on
     void PlacePlayerShip(int cellIndex);  // a click on the player's grid
-    void PlacementTick();               // a tick of the placement timer
-    void FirePlayerShot(int index);     // a click on the computer's grid
-    void ComputerTurnTick();            // a tick of the computer-turn timer
+    void PlacementTick();                 // a tick of the placement timer
+    void FirePlayerShot(int index);       // a click on the computer's grid
+    void ComputerTurnTick();              // a tick of the computer-turn timer
 
     static bool IsClearHorizontal(const Board& board, std::int16_t size, std::uint8_t row,
                                   std::uint8_t column);
@@ -26,7 +26,9 @@ public:
                                 std::uint8_t column);
 
     const GameState& State() const { return state_; }
-    std::uint8_t ComputerCell(int row, int column) const { return state_.computerBoard.At(row, column); }
+    std::uint8_t ComputerCell(int row, int column) const {
+        return state_.computerBoard.At(row, column);
+    }
 
     // True while an operation that pumps events is under way (the computer's fleet
     // placement, the target search): game commands that arrive then are ignored.

@@ -44,7 +44,8 @@ public:
     virtual void SetHorizontalEnabled(bool on) = 0;
     virtual void SetShowSizesEnabled(bool on) = 0;
 
-    // The placement timer (ticks PlacementTick) and the computer-turn timer (ticks ComputerTurnTick).
+    // The placement timer (ticks PlacementTick) and the computer-turn timer (ticks
+    // ComputerTurnTick).
     virtual void SetPlacementTimer(bool on) = 0;
     virtual void SetComputerTimer(bool on) = 0;
 

@@ -11,7 +11,7 @@ namespace {
 // The layout was drawn for a smaller system font; a caption wider than its place grows to
 // the right rather than losing its end.
 ControlDesign Heading(std::string name, int left, int top, int width, int height,
-                    std::string caption) {
+                      std::string caption) {
     ControlDesign label = Placed(std::move(name), ControlKind::label, left, top, width, height);
     label.caption = std::move(caption);
     label.fitText = true;
@@ -20,7 +20,7 @@ ControlDesign Heading(std::string name, int left, int top, int width, int height
 
 // A plain list box: entries in the order added, its own vertical scroll bar when needed.
 ControlDesign List(std::string name, int left, int width, int tabIndex, std::string accessibleName,
-                 std::string accessibleDescription) {
+                   std::string accessibleDescription) {
     ControlDesign list = Placed(std::move(name), ControlKind::listBox, left, 480, width, 2010);
     list.tabIndex = tabIndex;
     list.accessibleName = std::move(accessibleName);
@@ -46,8 +46,7 @@ WindowDesign frmFameDesign() {
         Heading("Label2", 2760, 120, 615, 255, "Intentos"),
         // List1 is first in the tab order, so it has the focus when the window opens.
         List("List1", 600, 1935, 0, "Nombres", "Los ganadores, del primero al último"),
-        List("List2", 2760, 615, 1, "Intentos",
-             "Los intentos de cada ganador, en el mismo orden"),
+        List("List2", 2760, 615, 1, "Intentos", "Los intentos de cada ganador, en el mismo orden"),
     };
     return design;
 }

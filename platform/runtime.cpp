@@ -61,20 +61,18 @@ Runtime::Runtime(WindowServices& services) : services_(services) {}
 MessageBoxResult Runtime::Notice(Window* owner, std::string_view text, std::string_view title,
                                  MessageBoxKind kind) {
     if (ending_) {
-        return kind == MessageBoxKind::yesNoDefaultNo ? MessageBoxResult::no
-                                                      : MessageBoxResult::ok;
+        return kind == MessageBoxKind::yesNoDefaultNo ? MessageBoxResult::no : MessageBoxResult::ok;
     }
     // The button texts are set here: a toolkit's own follow a translation the system may lack.
-    const MessageBoxRequest request{std::string(text), TitleOrProgramName(title), kind,
-                                    "Aceptar", "Sí", "No"};
+    const MessageBoxRequest request{
+        std::string(text), TitleOrProgramName(title), kind, "Aceptar", "Sí", "No"};
     const OpenDialogScope open(openDialogs_);
     return services_.ShowMessageBox(owner, request);
 }
 
 std::string Runtime::AskText(Window* owner, std::string_view prompt) {
     if (ending_) return {};
-    const InputBoxRequest request{std::string(prompt), ApplicationTitle(), "Aceptar",
-                                  "Cancelar"};
+    const InputBoxRequest request{std::string(prompt), ApplicationTitle(), "Aceptar", "Cancelar"};
     const OpenDialogScope open(openDialogs_);
     return services_.ShowInputBox(owner, request).value_or(std::string());
 }

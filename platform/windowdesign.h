@@ -17,9 +17,9 @@ enum class ControlKind {
     commandButton,  // reports Click
     textBox,        // one line; its caption is the typed text
     listBox,
-    frame,          // holds other controls
-    pictureBox,     // shows its picture unscaled, clipped; holds other controls
-    image,          // shows its picture at its natural size, or stretched
+    frame,       // holds other controls
+    pictureBox,  // shows its picture unscaled, clipped; holds other controls
+    image,       // shows its picture at its natural size, or stretched
     line,
 };
 
@@ -72,7 +72,7 @@ struct ControlDesign {
 
 // A control of that kind at that place, with the defaults for everything else.
 inline ControlDesign Placed(std::string name, ControlKind kind, int left, int top, int width,
-                          int height, std::string caption = {}) {
+                            int height, std::string caption = {}) {
     ControlDesign control;
     control.name = std::move(name);
     control.kind = kind;
@@ -87,7 +87,7 @@ inline ControlDesign Placed(std::string name, ControlKind kind, int left, int to
 struct MenuDesign {
     std::string name;
     std::string caption;
-    std::string parent;  // the menu it stands in; empty for the menu bar
+    std::string parent;   // the menu it stands in; empty for the menu bar
     int functionKey = 0;  // 1 to 12: the bare function key, no modifier; 0: none
     bool separator = false;
     bool visible = true;
@@ -114,10 +114,10 @@ struct WindowDesign {
     int left = 0;  // twips from the screen's corner, for fixedOnScreen
     int top = 0;
     std::string icon;  // a resource name
-    FontDesign font;     // the default font of its controls; an empty face is the system's
+    FontDesign font;   // the default font of its controls; an empty face is the system's
     std::optional<Colour> back;
     std::optional<Colour> text;
-    bool keyPreview = false;  // every typed key reaches KeyPress before the controls
+    bool keyPreview = false;     // every typed key reaches KeyPress before the controls
     std::string accessibleName;  // its client area's; also the window's when it has no title
     std::string menuBarAccessibleName;
     std::vector<ControlDesign> controls;

@@ -11,7 +11,7 @@ namespace {
 constexpr Colour kBlack = Colour::Of(0, 0, 0);
 
 ControlDesign BlackLabel(std::string name, int left, int top, int width, int height,
-                       std::string caption, bool wraps) {
+                         std::string caption, bool wraps) {
     ControlDesign label =
         Placed(std::move(name), ControlKind::label, left, top, width, height, std::move(caption));
     label.text = kBlack;
@@ -31,10 +31,10 @@ ControlDesign Line1(int index, int left, int top, int right, int pixels, Colour 
 
 // The captions stay as designed, in English; readers hear what the buttons do in Spanish.
 ControlDesign Button(std::string name, int left, int top, int width, int height,
-                   std::string caption, int tabIndex, std::string accessibleName,
-                   std::string accessibleDescription) {
+                     std::string caption, int tabIndex, std::string accessibleName,
+                     std::string accessibleDescription) {
     ControlDesign button = Placed(std::move(name), ControlKind::commandButton, left, top, width,
-                                height, std::move(caption));
+                                  height, std::move(caption));
     button.tabIndex = tabIndex;
     button.accessibleName = std::move(accessibleName);
     button.accessibleDescription = std::move(accessibleDescription);
@@ -68,8 +68,8 @@ WindowDesign frmAboutDesign() {
     lblDisclaimer.accessibleName = "Aviso";
 
     // Enter and Escape both press OK, which closes the window.
-    ControlDesign cmdOK = Button("cmdOK", 4245, 2625, 1260, 345, "OK", 0, "Aceptar",
-                               "Cierra esta ventana");
+    ControlDesign cmdOK =
+        Button("cmdOK", 4245, 2625, 1260, 345, "OK", 0, "Aceptar", "Cierra esta ventana");
     cmdOK.isDefault = true;
     cmdOK.isCancel = true;
 
@@ -87,8 +87,8 @@ WindowDesign frmAboutDesign() {
         Line1(0, 105, 2460, 5654, 2, Colour::Of(255, 255, 255)),
         lblDisclaimer,
         cmdOK,
-        Button("cmdSysInfo", 4260, 3075, 1245, 345, "&System Info...", 1,
-               "Información del sistema", "Abre la herramienta de información del sistema"),
+        Button("cmdSysInfo", 4260, 3075, 1245, 345, "&System Info...", 1, "Información del sistema",
+               "Abre la herramienta de información del sistema"),
     };
     return design;
 }

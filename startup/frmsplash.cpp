@@ -11,8 +11,8 @@ constexpr int kSplashMs = 1500;
 
 // Every label of the splash stands in Frame1, in Arial. The places were measured with Arial;
 // a wider stand-in font grows a label away from its aligned edge instead of cutting its text.
-ControlDesign SplashLabel(std::string name, int left, int top, int width, int height,
-                        double points, bool bold, TextAlignment alignment, std::string text) {
+ControlDesign SplashLabel(std::string name, int left, int top, int width, int height, double points,
+                          bool bold, TextAlignment alignment, std::string text) {
     ControlDesign label;
     label.name = std::move(name);
     label.kind = ControlKind::label;
@@ -71,8 +71,7 @@ WindowDesign frmSplashDesign() {
     // Without a title, readers would announce a window with no name.
     design.accessibleName = "Ondamar";
 
-    ControlDesign warning =
-        SplashLabel("lblWarning", 150, 3660, 6855, 195, 8.25, false, left, "");
+    ControlDesign warning = SplashLabel("lblWarning", 150, 3660, 6855, 195, 8.25, false, left, "");
     warning.accessibleName = "Advertencia";
     design.controls = {
         Frame1(),
@@ -84,8 +83,7 @@ WindowDesign frmSplashDesign() {
         SplashLabel("lblPlatform", 3165, 2340, 3690, 285, 12, true, right,
                     "Para Windows 95/98/NT/2000/XP"),
         SplashLabel("lblVersion", 5910, 2700, 945, 285, 12, true, right, "Version "),
-        SplashLabel("lblCopyright", 4560, 3060, 2415, 255, 8.25, false, left,
-                    "Copyright © 2026"),
+        SplashLabel("lblCopyright", 4560, 3060, 2415, 255, 8.25, false, left, "Copyright © 2026"),
         SplashLabel("lblCompany", 4560, 3270, 2415, 255, 8.25, false, left, "Kelvarn Company"),
         warning,
     };

@@ -29,7 +29,7 @@ ControlDesign OnBlue(ControlDesign control, const Colour& text) {
 }
 
 ControlDesign CheckBox(std::string name, int top, int width, int height, std::string caption,
-                     int tabIndex) {
+                       int tabIndex) {
     ControlDesign box = OnBlue(
         Placed(std::move(name), ControlKind::checkBox, 8400, top, width, height), kHighlightText);
     box.caption = std::move(caption);
@@ -84,8 +84,8 @@ void AddSizeOptions(std::vector<ControlDesign>& controls) {
     for (int size = 5; size >= 1; --size) {
         const std::string digits = std::to_string(size);
         ControlDesign option = OnBlue(Placed("Option" + digits, ControlKind::optionButton, 8400,
-                                          5400 + 360 * (size - 1), 855, 255),
-                                    Colour::Of(255, 255, 255));
+                                             5400 + 360 * (size - 1), 855, 255),
+                                      Colour::Of(255, 255, 255));
         option.caption = "Barco " + digits;
         option.value = size == 1 ? 1 : 0;
         option.tabIndex = size;
@@ -97,7 +97,8 @@ void AddSizeOptions(std::vector<ControlDesign>& controls) {
 
 void AddButtonsAndBoxes(std::vector<ControlDesign>& controls) {
     controls.push_back(CheckBox("chkDificultad", 4320, 1935, 195, "Nivel de dificultad alto", 10));
-    ControlDesign check2 = CheckBox("Check2", 3840, 2175, 375, "Ver tamaño de los barcos tocados", 9);
+    ControlDesign check2 =
+        CheckBox("Check2", 3840, 2175, 375, "Ver tamaño de los barcos tocados", 9);
     check2.wordWrap = true;
     controls.push_back(std::move(check2));
     AddButtons(controls);
@@ -141,13 +142,14 @@ void AddStripAndCaptions(std::vector<ControlDesign>& controls) {
 
 // The message line and the status line, which the game writes.
 void AddTextLines(std::vector<ControlDesign>& controls) {
-    ControlDesign lblMensajes = OnBlue(
-        Placed("lblMensajes", ControlKind::label, 3960, 1200, 2295, 375), Colour::Of(224, 224, 224));
+    ControlDesign lblMensajes =
+        OnBlue(Placed("lblMensajes", ControlKind::label, 3960, 1200, 2295, 375),
+               Colour::Of(224, 224, 224));
     lblMensajes.font = {"Tahoma", 9};
     lblMensajes.accessibleName = "Mensajes";
     lblMensajes.accessibleDescription = "Los últimos disparos";
     ControlDesign lblEstado = OnBlue(Placed("lblEstado", ControlKind::label, 3960, 480, 4815, 375),
-                                   Colour::Of(255, 192, 128));
+                                     Colour::Of(255, 192, 128));
     lblEstado.font = {"Comic Sans MS", 9};
     lblEstado.accessibleName = "Estado";
     lblEstado.accessibleDescription = "De quién es el turno";
@@ -165,8 +167,8 @@ void AddCoordinateLabels(std::vector<ControlDesign>& controls) {
         const int left =
             column ? (k < 10 ? 480 : 4800) + kCellPitch * digit : (k < 30 ? 120 : 4440);
         const int top = column ? 3000 : kGridTop + kCellPitch * digit;
-        ControlDesign label =
-            OnBlue(Placed("Label3", ControlKind::label, left, top, 255, 375), Colour::Of(255, 0, 0));
+        ControlDesign label = OnBlue(Placed("Label3", ControlKind::label, left, top, 255, 375),
+                                     Colour::Of(255, 0, 0));
         label.index = k;
         label.caption = std::to_string(digit);
         label.font = {"Tahoma", 18};
@@ -180,7 +182,7 @@ void AddGrid(std::vector<ControlDesign>& controls, const std::string& name, int 
              const std::string& gridTitle, const std::string& description) {
     for (int i = 0; i < kCells; ++i) {
         ControlDesign cell = Placed(name, ControlKind::label, gridLeft + kCellPitch * (i % 10),
-                                 kGridTop + kCellPitch * (i / 10), kCellSize, kCellSize);
+                                    kGridTop + kCellPitch * (i / 10), kCellSize, kCellSize);
         cell.index = i;
         cell.back = kBtnFace;
         cell.text = kBtnText;

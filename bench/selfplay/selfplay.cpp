@@ -41,8 +41,12 @@ public:
     void SetStatusText(const std::string&) override {}
     void SetMessageText(const std::string& text) override { message_ = text; }
     std::string GetMessageText() const override { return message_; }
-    void SetSizeOptionEnabled(int size, bool on) override { enabled_[static_cast<std::size_t>(size)] = on; }
-    bool IsSizeOptionEnabled(int size) const override { return enabled_[static_cast<std::size_t>(size)]; }
+    void SetSizeOptionEnabled(int size, bool on) override {
+        enabled_[static_cast<std::size_t>(size)] = on;
+    }
+    bool IsSizeOptionEnabled(int size) const override {
+        return enabled_[static_cast<std::size_t>(size)];
+    }
     void SetSizeOptionValue(int size, bool on) override {
         if (on && session != nullptr) session->SelectSize(static_cast<std::int16_t>(size));
     }
@@ -97,7 +101,8 @@ GameResult PlayOne(std::uint64_t seed, bool high, Mode mode) {
         const int target = mode == Mode::computerAlone ? water : targets[next++];
         session.FirePlayerShot(target);
         ++result.playerShots;
-        for (int tick = 0; tick < 4 && !session.State().gameOver; ++tick) session.ComputerTurnTick();
+        for (int tick = 0; tick < 4 && !session.State().gameOver; ++tick)
+            session.ComputerTurnTick();
     }
     result.playerWon = session.State().playerHits == kFleetCells;
     result.computerShots = session.State().computerTurns;
@@ -141,8 +146,10 @@ int main(int argc, char** argv) {
         const Spread c = Of(computerShots);
         const Spread p = Of(playerShots);
         std::printf("%s difficulty:\n", high ? "high" : "low ");
-        std::printf("  computer's shots to sink the fleet: mean %.1f, sd %.1f\n", c.mean, c.deviation);
-        std::printf("  player's random shots to sink it:   mean %.1f, sd %.1f\n", p.mean, p.deviation);
+        std::printf("  computer's shots to sink the fleet: mean %.1f, sd %.1f\n", c.mean,
+                    c.deviation);
+        std::printf("  player's random shots to sink it:   mean %.1f, sd %.1f\n", p.mean,
+                    p.deviation);
         std::printf("  whole games: player wins %.1f%%, computer wins %.1f%%\n",
                     100.0 * playerWins / games, 100.0 * (games - playerWins) / games);
     }

@@ -26,9 +26,11 @@ protected:
         const QString window = widget->window()->objectName();
         const double now = MsSinceProcessStart();
         if (window == QStringLiteral("frmSplash")) {
-            if (event->type() == QEvent::Show && widget->isWindow() && splashShown < 0) splashShown = now;
+            if (event->type() == QEvent::Show && widget->isWindow() && splashShown < 0)
+                splashShown = now;
             if (event->type() == QEvent::Paint && splashPainted < 0) splashPainted = now;
-            if (event->type() == QEvent::Hide && widget->isWindow() && splashHidden < 0) splashHidden = now;
+            if (event->type() == QEvent::Hide && widget->isWindow() && splashHidden < 0)
+                splashHidden = now;
         } else if (window == QStringLiteral("Form1") && event->type() == QEvent::Paint &&
                    mainPainted < 0) {
             mainPainted = now;
@@ -50,9 +52,8 @@ int main(int argc, char* argv[]) {
     Watcher watcher;
     app.installEventFilter(&watcher);
     RunProgram();
-    std::printf(
-        "program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld\n",
-        watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
-        watcher.mainPainted - watcher.splashHidden, watcher.residentKib);
+    std::printf("program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld\n",
+                watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
+                watcher.mainPainted - watcher.splashHidden, watcher.residentKib);
     return watcher.residentKib > 0 ? 0 : 1;
 }

@@ -19,13 +19,15 @@ inline double BootClockMs() {
 // Field 22 of /proc/self/stat, in clock ticks since boot.
 inline double ProcessStartMs() {
     std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string stat((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     const auto afterName = stat.rfind(')');
     if (afterName == std::string::npos) return -1.0;
     std::istringstream fields(stat.substr(afterName + 2));
     std::string field;
     for (int index = 3; index <= 22 && fields >> field; ++index) {
-        if (index == 22) return std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        if (index == 22)
+            return std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     return -1.0;
 }

@@ -6,6 +6,8 @@
 // (under Wine, the VmRSS of the program's own process), ends the program and prints one line.
 
 #include <windows.h>
+
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <algorithm>
@@ -69,8 +71,8 @@ int wmain(int argc, wchar_t** argv) {
     PROCESS_INFORMATION process{};
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    if (!CreateProcessW(argv[2], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process)) {
+    if (!CreateProcessW(argv[2], commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
         std::fprintf(stderr, "cannot start the program: error %lu\n", GetLastError());
         return 1;
     }
@@ -83,8 +85,9 @@ int wmain(int argc, wchar_t** argv) {
         VisibleWindows visible{process.dwProcessId, {}};
         EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&visible));
         for (HWND window : visible.windows) {
-            const bool known = std::any_of(watched.begin(), watched.end(),
-                                           [&](const WatchedWindow& w) { return w.window == window; });
+            const bool known =
+                std::any_of(watched.begin(), watched.end(),
+                            [&](const WatchedWindow& w) { return w.window == window; });
             if (!known) {
                 watched.push_back({window, nowMs});
                 lastEventMs = nowMs;
@@ -118,9 +121,10 @@ int wmain(int argc, wchar_t** argv) {
     const double firstShownMs = watched.empty() ? -1 : watched.front().shownMs;
     const double firstPaintedMs = watched.empty() ? -1 : watched.front().paintedMs;
     const unsigned long long residentKib = measured ? memory.WorkingSetSize / 1024 : 0;
-    std::printf("%ls first_shown_ms=%.1f first_pixels_ms=%.1f windows=%ld last_pixels_ms=%.1f "
-                "rss_kib=%llu\n",
-                argv[1], firstShownMs, firstPaintedMs, static_cast<long>(painted), lastPaintedMs,
-                residentKib);
+    std::printf(
+        "%ls first_shown_ms=%.1f first_pixels_ms=%.1f windows=%ld last_pixels_ms=%.1f "
+        "rss_kib=%llu\n",
+        argv[1], firstShownMs, firstPaintedMs, static_cast<long>(painted), lastPaintedMs,
+        residentKib);
     return firstPaintedMs >= 0 && residentKib > 0 ? 0 : 1;
 }

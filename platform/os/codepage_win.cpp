@@ -37,8 +37,8 @@ std::wstring OnePerCharacter(std::wstring wide) {
     std::wstring out;
     out.reserve(wide.size());
     for (std::size_t i = 0; i < wide.size(); ++i) {
-        const bool pair = IS_HIGH_SURROGATE(wide[i]) && i + 1 < wide.size() &&
-                          IS_LOW_SURROGATE(wide[i + 1]);
+        const bool pair =
+            IS_HIGH_SURROGATE(wide[i]) && i + 1 < wide.size() && IS_LOW_SURROGATE(wide[i + 1]);
         out.push_back(pair ? L'?' : wide[i]);
         if (pair) ++i;
     }

@@ -97,8 +97,8 @@ ClickLabel* PressableLabel(QObject* object) {
 class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CaptionAccessible(QLabel* label)
-        : QAccessibleWidget(label, PressableLabel(label) ? QAccessible::Button
-                                                                    : QAccessible::StaticText) {}
+        : QAccessibleWidget(
+              label, PressableLabel(label) ? QAccessible::Button : QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);

@@ -96,8 +96,7 @@ MessageBoxResult QtServices::ShowMessageBox(Window* owner, const MessageBoxReque
                                                                : MessageBoxResult::no;
 }
 
-std::optional<std::string> QtServices::ShowInputBox(Window* owner,
-                                                    const InputBoxRequest& request) {
+std::optional<std::string> QtServices::ShowInputBox(Window* owner, const InputBoxRequest& request) {
     QInputDialog dialog(WidgetOf(owner));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Text(request.title));

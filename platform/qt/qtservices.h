@@ -11,8 +11,7 @@ public:
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;
     MessageBoxResult ShowMessageBox(Window* owner, const MessageBoxRequest& request) override;
-    std::optional<std::string> ShowInputBox(Window* owner,
-                                            const InputBoxRequest& request) override;
+    std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
     void Quit() override;
     std::filesystem::path ApplicationFolder() const override;

@@ -223,8 +223,9 @@ void QtWindow::Place() {
         }
         case WindowPlacement::fixedOnScreen:
             // The geometry of a window is its client area.
-            widget_->setGeometry(QRect(screen->geometry().topLeft() + TwipsPoint(design_.left, design_.top),
-                                       widget_->size()));
+            widget_->setGeometry(
+                QRect(screen->geometry().topLeft() + TwipsPoint(design_.left, design_.top),
+                      widget_->size()));
             break;
         case WindowPlacement::systemDefault:
             break;
@@ -236,8 +237,8 @@ void QtWindow::BuildControl(const ControlDesign& design) {
     if (!design.container.empty()) {
         QWidget* container = Control({design.container, -1});
         // A picture box holds its controls over its picture, inside its border.
-        auto* inside = container->findChild<QLabel*>(QStringLiteral("picture"),
-                                                     Qt::FindDirectChildrenOnly);
+        auto* inside =
+            container->findChild<QLabel*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly);
         parent = inside ? inside : container;
     }
     const QRect place = TwipsRect(design.left, design.top, design.width, design.height);
@@ -340,8 +341,8 @@ void QtWindow::BuildControl(const ControlDesign& design) {
     } else {
         ApplyColours(widget, design.kind, design.back, design.text);
     }
-    if (auto* image = qobject_cast<QLabel*>(widget);
-        image && design.kind == ControlKind::image && !design.stretch && !image->pixmap().isNull()) {
+    if (auto* image = qobject_cast<QLabel*>(widget); image && design.kind == ControlKind::image &&
+                                                     !design.stretch && !image->pixmap().isNull()) {
         image->resize(image->pixmap().size());
     }
     if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
@@ -408,9 +409,9 @@ void QtWindow::SetTabOrder() {
     for (const ControlDesign& control : design_.controls) {
         if (control.tabIndex >= 0) order.push_back(&control);
     }
-    std::stable_sort(order.begin(), order.end(), [](const ControlDesign* a, const ControlDesign* b) {
-        return a->tabIndex < b->tabIndex;
-    });
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(Control({order[i - 1]->name, order[i - 1]->index}),
                              Control({order[i]->name, order[i]->index}));
@@ -566,7 +567,9 @@ void QtWindow::SetValue(ControlRef control, int value) {
         option->setChecked(false);
         option->setAutoExclusive(true);
     } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        box->setCheckState(value == 0   ? Qt::Unchecked
+                           : value == 1 ? Qt::Checked
+                                        : Qt::PartiallyChecked);
     }
 }
 
@@ -592,10 +595,9 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     QWidget* widget = Control(control);
-    const auto own = std::find_if(design_.controls.begin(), design_.controls.end(),
-                                  [&](const ControlDesign& c) {
-                                      return c.name == control.name && c.index == control.index;
-                                  });
+    const auto own = std::find_if(
+        design_.controls.begin(), design_.controls.end(),
+        [&](const ControlDesign& c) { return c.name == control.name && c.index == control.index; });
     // Only a label whose caption is read as a value has readers' words for its look; any
     // other control takes the text as its own description.
     auto* label = qobject_cast<QLabel*>(widget);

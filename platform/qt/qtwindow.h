@@ -4,8 +4,8 @@
 // for every control. It forwards the widgets' events to the window's handlers and holds no rule
 // and no text of its own.
 
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 #include <map>
 #include <string>
 #include <utility>
@@ -37,7 +37,8 @@ private:
 
 class QtWindow final : public Window {
 public:
-    QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events, QtWindow* owner);
+    QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events,
+             QtWindow* owner);
     ~QtWindow() override;
 
     void Show() override;

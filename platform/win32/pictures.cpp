@@ -144,7 +144,7 @@ void Picture::Draw(HDC dc, int left, int top) const {
 UniqueIcon LoadIconResource(std::string_view name, int size) {
     const int id = IconId(name);
     if (id == 0) return nullptr;
-    return UniqueIcon(static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
-                                                      MAKEINTRESOURCEW(id), IMAGE_ICON, size, size,
-                                                      LR_DEFAULTCOLOR)));
+    return UniqueIcon(
+        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                        IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }

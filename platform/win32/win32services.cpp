@@ -95,8 +95,8 @@ LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::unique_ptr<Window> Win32Services::CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                                    Window* owner) {
+std::unique_ptr<Window> Win32Services::CreateWindow(const WindowDesign& design,
+                                                    WindowEvents& events, Window* owner) {
     return std::make_unique<Win32Window>(*this, design, events, AsWin32(owner));
 }
 

@@ -87,13 +87,14 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     menuBar_ = BuildMenuBar(design_.menus, menusShown_).release();
     accelerators_ = BuildAccelerators(design_.menus);
 
-    RECT frame{0, 0, services_.PixelsX(design_.clientWidth), services_.PixelsY(design_.clientHeight)};
+    RECT frame{0, 0, services_.PixelsX(design_.clientWidth),
+               services_.PixelsY(design_.clientHeight)};
     ::AdjustWindowRectEx(&frame, styles.style, menuBar_ != nullptr, styles.extended);
     const bool overlapped = (styles.style & WS_POPUP) == 0;
     const int position = overlapped ? CW_USEDEFAULT : 0;
-    ::CreateWindowExW(styles.extended, className.c_str(), Wide(design_.caption).c_str(), styles.style,
-                      position, position, Width(frame), Height(frame), ownerHandle, menuBar_,
-                      ::GetModuleHandleW(nullptr), this);
+    ::CreateWindowExW(styles.extended, className.c_str(), Wide(design_.caption).c_str(),
+                      styles.style, position, position, Width(frame), Height(frame), ownerHandle,
+                      menuBar_, ::GetModuleHandleW(nullptr), this);
     if (!hwnd_) {
         if (menuBar_) ::DestroyMenu(menuBar_);
         menuBar_ = nullptr;
@@ -180,7 +181,8 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
     const int top = services_.PixelsY(design.top);
     control.place = {left, top, left + services_.PixelsX(design.width),
                      top + services_.PixelsY(design.height)};
-    control.font = services_.Font(EffectiveFont(design.font, design_.font), !design.font.face.empty());
+    control.font =
+        services_.Font(EffectiveFont(design.font, design_.font), !design.font.face.empty());
 
     const wchar_t* className = ControlClassName(design.kind);
     if (!className || !control.surface) return;  // a line is drawn by its surface

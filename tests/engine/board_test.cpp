@@ -29,9 +29,9 @@ struct ClearanceCase {
 
 // Failure messages and test listings show the case in words, not as object bytes.
 void PrintTo(const ClearanceCase& c, std::ostream* out) {
-    *out << c.what << ": size " << c.size << (c.horizontal ? " horizontal" : " vertical")
-         << " at " << c.row << "," << c.column << ", a ship at " << c.otherRow << ","
-         << c.otherColumn << (c.clear ? ", clear" : ", not clear");
+    *out << c.what << ": size " << c.size << (c.horizontal ? " horizontal" : " vertical") << " at "
+         << c.row << "," << c.column << ", a ship at " << c.otherRow << "," << c.otherColumn
+         << (c.clear ? ", clear" : ", not clear");
 }
 
 class Clearance : public testing::TestWithParam<ClearanceCase> {};
@@ -51,18 +51,17 @@ TEST_P(Clearance, ReadsTheShipAndItsRing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgesCornersAndNeighbours, Clearance,
-    testing::Values(
-        ClearanceCase{"top-left corner, far ship", 9, 9, true, 5, 0, 0, true},
-        ClearanceCase{"bottom-right corner horizontal", 0, 0, true, 3, 9, 7, true},
-        ClearanceCase{"bottom-right corner vertical", 0, 0, false, 3, 7, 9, true},
-        ClearanceCase{"right edge vertical", 0, 0, false, 5, 5, 9, true},
-        ClearanceCase{"touching end to end", 4, 5, true, 3, 4, 2, false},
-        ClearanceCase{"touching at the start", 4, 1, true, 3, 4, 2, false},
-        ClearanceCase{"diagonal above the start", 3, 1, true, 3, 4, 2, false},
-        ClearanceCase{"diagonal below the end", 5, 5, true, 3, 4, 2, false},
-        ClearanceCase{"one water cell along the row", 4, 6, true, 3, 4, 2, true},
-        ClearanceCase{"one water row above", 2, 3, true, 3, 4, 2, true},
-        ClearanceCase{"vertical diagonal below the end", 7, 5, false, 3, 4, 4, false},
-        ClearanceCase{"vertical one water row below", 8, 4, false, 3, 4, 4, true},
-        ClearanceCase{"vertical one water column aside", 5, 6, false, 3, 4, 4, true},
-        ClearanceCase{"on the other ship", 4, 4, false, 1, 4, 4, false}));
+    testing::Values(ClearanceCase{"top-left corner, far ship", 9, 9, true, 5, 0, 0, true},
+                    ClearanceCase{"bottom-right corner horizontal", 0, 0, true, 3, 9, 7, true},
+                    ClearanceCase{"bottom-right corner vertical", 0, 0, false, 3, 7, 9, true},
+                    ClearanceCase{"right edge vertical", 0, 0, false, 5, 5, 9, true},
+                    ClearanceCase{"touching end to end", 4, 5, true, 3, 4, 2, false},
+                    ClearanceCase{"touching at the start", 4, 1, true, 3, 4, 2, false},
+                    ClearanceCase{"diagonal above the start", 3, 1, true, 3, 4, 2, false},
+                    ClearanceCase{"diagonal below the end", 5, 5, true, 3, 4, 2, false},
+                    ClearanceCase{"one water cell along the row", 4, 6, true, 3, 4, 2, true},
+                    ClearanceCase{"one water row above", 2, 3, true, 3, 4, 2, true},
+                    ClearanceCase{"vertical diagonal below the end", 7, 5, false, 3, 4, 4, false},
+                    ClearanceCase{"vertical one water row below", 8, 4, false, 3, 4, 4, true},
+                    ClearanceCase{"vertical one water column aside", 5, 6, false, 3, 4, 4, true},
+                    ClearanceCase{"on the other ship", 4, 4, false, 1, 4, 4, false}));

@@ -28,7 +28,8 @@ TEST_F(ComputerFleet, TheTickAfterTheFifthShipPlacesTheFleetAndStops) {
     view.ClearRecords();
     PlaceStandardComputerFleet();
     for (int size = 1; size <= 5; ++size) {
-        for (int k = 0; k < size; ++k) EXPECT_EQ(state().computerBoard.At(ComputerShipRow(size), k), size);
+        for (int k = 0; k < size; ++k)
+            EXPECT_EQ(state().computerBoard.At(ComputerShipRow(size), k), size);
         EXPECT_EQ(state().computerBoard.At(ComputerShipRow(size), size), 0);
     }
     EXPECT_EQ(view.status, "Tu turno");
@@ -168,8 +169,11 @@ TEST(RandomDraws, EdgeCoordinatesComeHalfAsOftenAsInnerOnes) {
     SeededRandomSource random(kSeed);
     constexpr int kDraws = 180000;
     std::array<int, 10> counts{};
-    for (int k = 0; k < kDraws; ++k) ++counts.at(static_cast<std::size_t>(RoundHalfEven(random.RandomUnit() * 9)));
+    for (int k = 0; k < kDraws; ++k)
+        ++counts.at(static_cast<std::size_t>(RoundHalfEven(random.RandomUnit() * 9)));
     // Expected: 1/18 for 0 and 9 (10000 draws), 1/9 for 1 to 8 (20000 draws).
-    for (int value : {0, 9}) EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 10000, 600) << value;
-    for (int value = 1; value <= 8; ++value) EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 20000, 900) << value;
+    for (int value : {0, 9})
+        EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 10000, 600) << value;
+    for (int value = 1; value <= 8; ++value)
+        EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 20000, 900) << value;
 }

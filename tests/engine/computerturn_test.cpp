@@ -61,10 +61,13 @@ TEST_F(ComputerTurn, AHitIsToldBeforeTheCellIsMarked) {
     Tick();
     random.PushCell(4, 1);
     std::vector<std::string> captionsWhileOpen;
-    view.onNotice = [&](const RecordedNotice&) { captionsWhileOpen.push_back(view.playerText[41]); };
+    view.onNotice = [&](const RecordedNotice&) {
+        captionsWhileOpen.push_back(view.playerText[41]);
+    };
     Tick();
-    EXPECT_EQ(view.notices,
-              (std::vector<RecordedNotice>{{"Te dí", "La máquina dice:", NoticeStyle::exclamation}}));
+    EXPECT_EQ(
+        view.notices,
+        (std::vector<RecordedNotice>{{"Te dí", "La máquina dice:", NoticeStyle::exclamation}}));
     EXPECT_EQ(captionsWhileOpen, (std::vector<std::string>{" 3"}));
     EXPECT_EQ(view.message, "Mi tiro es: 4,1");
     EXPECT_EQ(view.playerText[41], "H 3");
@@ -102,15 +105,10 @@ TEST_F(ComputerTurn, HuntStateFollowsEachShot) {
         {5, 5, {false, 0}},  // miss with the hunt off: nothing changes
         {4, 0, {true, 0}},   // hit on size 3 that does not sink it: on
         {5, 6, {true, 1}},   // misses while on count...
-        {5, 7, {true, 2}},
-        {5, 8, {true, 3}},
-        {5, 9, {true, 4}},
-        {3, 5, {true, 5}},
-        {3, 6, {false, 0}},  // ...and the sixth gives up
-        {4, 1, {true, 0}},   // on again around (4, 1)
-        {3, 7, {true, 1}},
-        {3, 8, {true, 2}},
-        {0, 0, {true, 2}},   // size 1: unchanged
+        {5, 7, {true, 2}},  {5, 8, {true, 3}},  {5, 9, {true, 4}},
+        {3, 5, {true, 5}},  {3, 6, {false, 0}},                     // ...and the sixth gives up
+        {4, 1, {true, 0}},                                          // on again around (4, 1)
+        {3, 7, {true, 1}},  {3, 8, {true, 2}},  {0, 0, {true, 2}},  // size 1: unchanged
         {4, 2, {false, 0}},  // sinking size 3 turns it off and clears the misses
         {3, 9, {false, 0}},
     };
@@ -148,9 +146,11 @@ TEST_F(ComputerTurn, AtHighDifficultyTheTargetIsDrawnAroundTheLastHit) {
     session.FirePlayerShot(99);
     Tick();
     const int pumpsBefore = view.pumps;
-    random.Push({ScriptedRandom::Offset(0), ScriptedRandom::Offset(-1)});  // column -1: off the board
-    random.Push({ScriptedRandom::Offset(0), ScriptedRandom::Offset(0)});   // the centre: already fired at
-    random.Push({ScriptedRandom::Offset(1), ScriptedRandom::Offset(1)});   // (5, 1), the diagonal
+    random.Push(
+        {ScriptedRandom::Offset(0), ScriptedRandom::Offset(-1)});  // column -1: off the board
+    random.Push(
+        {ScriptedRandom::Offset(0), ScriptedRandom::Offset(0)});  // the centre: already fired at
+    random.Push({ScriptedRandom::Offset(1), ScriptedRandom::Offset(1)});  // (5, 1), the diagonal
     Tick();
     EXPECT_EQ(state().shotHistory[2], (ShotCell{5, 1}));
     EXPECT_EQ(random.Left(), 0u);
@@ -178,8 +178,10 @@ TEST_F(ComputerTurn, AHuntWithNothingLeftAroundItsCentreDrawsAtRandom) {
     GameSession game(otherView, otherRandom, nullptr);
     otherView.session = &game;
     game.Begin();
-    const struct { int size, index; bool horizontal; } fleet[] = {
-        {1, 99, true}, {2, 90, true}, {3, 45, true}, {4, 0, true}, {5, 60, true}};
+    const struct {
+        int size, index;
+        bool horizontal;
+    } fleet[] = {{1, 99, true}, {2, 90, true}, {3, 45, true}, {4, 0, true}, {5, 60, true}};
     for (const auto& ship : fleet) {
         otherView.horizontal = ship.horizontal;
         game.SelectSize(static_cast<std::int16_t>(ship.size));
@@ -287,8 +289,9 @@ TEST_F(ComputerTurn, TheHistoryHoldsEveryTurnOfALongGame) {
             Tick();
             Tick();
             Tick();
-            ASSERT_EQ(state().shotHistory[static_cast<std::size_t>(turn)],
-                      (ShotCell{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column)}));
+            ASSERT_EQ(
+                state().shotHistory[static_cast<std::size_t>(turn)],
+                (ShotCell{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column)}));
         }
     EXPECT_EQ(turn, 85);
     EXPECT_EQ(state().computerTurns, 85);
@@ -354,7 +357,8 @@ TEST(HuntDraws, OffsetsAroundTheCentreFollowTheRounding) {
     }
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_NEAR(rowOffsets[k], kSamples / 3, 200) << "row offset " << static_cast<int>(k) - 1;
-        EXPECT_NEAR(columnOffsets[k], kSamples / 3, 200) << "column offset " << static_cast<int>(k) - 1;
+        EXPECT_NEAR(columnOffsets[k], kSamples / 3, 200)
+            << "column offset " << static_cast<int>(k) - 1;
     }
     EXPECT_NEAR(diagonal, kSamples / 3, 200);
 }

@@ -7,7 +7,8 @@ std::string GridName(Grid grid) { return grid == Grid::computerGrid ? "computer"
 }  // namespace
 
 std::string& FakeView::Text(Grid grid, int index) {
-    return (grid == Grid::computerGrid ? computerText : playerText).at(static_cast<std::size_t>(index));
+    return (grid == Grid::computerGrid ? computerText : playerText)
+        .at(static_cast<std::size_t>(index));
 }
 
 std::optional<CellColour>& FakeView::Colour(Grid grid, int index) {

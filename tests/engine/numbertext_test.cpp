@@ -6,8 +6,8 @@
 
 TEST(RoundHalfEven, RoundsToNearestWithTiesToEven) {
     const std::pair<double, int> cases[] = {
-        {0.0, 0}, {0.4999, 0}, {0.5, 0}, {0.5001, 1}, {1.5, 2}, {2.5, 2}, {8.5, 8},
-        {8.5001, 9}, {8.9999, 9}, {-0.5, 0}, {-1.5, -2}, {-0.7, -1}, {3.2, 3},
+        {0.0, 0},    {0.4999, 0}, {0.5, 0},  {0.5001, 1}, {1.5, 2},   {2.5, 2}, {8.5, 8},
+        {8.5001, 9}, {8.9999, 9}, {-0.5, 0}, {-1.5, -2},  {-0.7, -1}, {3.2, 3},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(RoundHalfEven(value), expected) << value;

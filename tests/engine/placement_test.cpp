@@ -57,22 +57,22 @@ TEST_P(PlacementFits, FitsInsideThePlayAreaOrIsRefused) {
         EXPECT_EQ(state().shipsPlaced, 1);
     } else {
         ASSERT_EQ(view.notices.size(), 1u);
-        EXPECT_EQ(view.notices[0], (RecordedNotice{"El barco no entra", "Ondamar", NoticeStyle::critical}));
+        EXPECT_EQ(view.notices[0],
+                  (RecordedNotice{"El barco no entra", "Ondamar", NoticeStyle::critical}));
         EXPECT_EQ(state().shipsPlaced, 0);
         EXPECT_EQ(state().playerBoard, Board{});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgesAndCorners, PlacementFits,
-    testing::Values(FitCase{1, true, 99, true}, FitCase{1, false, 99, true},
-                    FitCase{2, true, 99, false}, FitCase{2, false, 99, false},
-                    FitCase{5, true, 5, true}, FitCase{5, true, 6, false},
-                    FitCase{5, false, 50, true}, FitCase{5, false, 60, false},
-                    FitCase{5, true, 95, true}, FitCase{5, false, 59, true},
-                    FitCase{4, true, 0, true}, FitCase{4, false, 0, true},
-                    FitCase{3, true, 97, true}, FitCase{3, false, 79, true},
-                    FitCase{3, false, 89, false}));
+INSTANTIATE_TEST_SUITE_P(EdgesAndCorners, PlacementFits,
+                         testing::Values(FitCase{1, true, 99, true}, FitCase{1, false, 99, true},
+                                         FitCase{2, true, 99, false}, FitCase{2, false, 99, false},
+                                         FitCase{5, true, 5, true}, FitCase{5, true, 6, false},
+                                         FitCase{5, false, 50, true}, FitCase{5, false, 60, false},
+                                         FitCase{5, true, 95, true}, FitCase{5, false, 59, true},
+                                         FitCase{4, true, 0, true}, FitCase{4, false, 0, true},
+                                         FitCase{3, true, 97, true}, FitCase{3, false, 79, true},
+                                         FitCase{3, false, 89, false}));
 
 TEST_F(Placement, TouchingShipsAreRefusedAndNothingChanges) {
     session.SelectSize(3);
@@ -85,8 +85,8 @@ TEST_F(Placement, TouchingShipsAreRefusedAndNothingChanges) {
         session.PlacePlayerShip(index);
         ASSERT_FALSE(view.notices.empty());
         EXPECT_EQ(view.notices.back(),
-                  (RecordedNotice{"Barco mal ubicado: se toca con otros o están muy cerca", "Ondamar",
-                                  NoticeStyle::critical}))
+                  (RecordedNotice{"Barco mal ubicado: se toca con otros o están muy cerca",
+                                  "Ondamar", NoticeStyle::critical}))
             << index;
     }
     EXPECT_EQ(state().playerBoard, before);
@@ -129,7 +129,7 @@ TEST_F(Placement, ARefusalRewritesTheSameCaptions) {
 }
 
 struct OfferCase {
-    std::vector<int> placed;  // sizes in the order placed
+    std::vector<int> placed;   // sizes in the order placed
     std::vector<int> offered;  // the option turned on after each
 };
 
@@ -157,20 +157,20 @@ TEST_P(NextSizeOffered, FollowsTheCandidateOrder) {
             EXPECT_EQ(view.optionOn, (std::array<bool, 6>{})) << "after size " << c.placed[k];
             EXPECT_EQ(state().selectedSize, c.placed[k]);
         } else {
-            EXPECT_TRUE(view.optionOn[static_cast<std::size_t>(on)]) << "after size " << c.placed[k];
+            EXPECT_TRUE(view.optionOn[static_cast<std::size_t>(on)])
+                << "after size " << c.placed[k];
             EXPECT_EQ(state().selectedSize, on);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachSizeFirst, NextSizeOffered,
-    testing::Values(OfferCase{{1, 2, 3, 4, 5}, {2, 3, 4, 5, 0}},
-                    OfferCase{{2, 1, 3, 4, 5}, {1, 3, 4, 5, 0}},
-                    OfferCase{{3, 2, 1, 4, 5}, {2, 1, 4, 5, 0}},
-                    OfferCase{{4, 2, 3, 1, 5}, {2, 1, 1, 5, 0}},
-                    OfferCase{{5, 2, 3, 4, 1}, {2, 1, 1, 1, 0}},
-                    OfferCase{{5, 4, 3, 2, 1}, {2, 2, 2, 1, 0}}));
+INSTANTIATE_TEST_SUITE_P(EachSizeFirst, NextSizeOffered,
+                         testing::Values(OfferCase{{1, 2, 3, 4, 5}, {2, 3, 4, 5, 0}},
+                                         OfferCase{{2, 1, 3, 4, 5}, {1, 3, 4, 5, 0}},
+                                         OfferCase{{3, 2, 1, 4, 5}, {2, 1, 4, 5, 0}},
+                                         OfferCase{{4, 2, 3, 1, 5}, {2, 1, 1, 5, 0}},
+                                         OfferCase{{5, 2, 3, 4, 1}, {2, 1, 1, 1, 0}},
+                                         OfferCase{{5, 4, 3, 2, 1}, {2, 2, 2, 1, 0}}));
 
 TEST_F(Placement, TakingTheOfferedSizesPlacesOneToFive) {
     PlacePlayerFleet();

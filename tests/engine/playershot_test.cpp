@@ -24,8 +24,10 @@ TEST_F(PlayerShot, IsIgnoredOutsideThePlayersTurn) {
 
 TEST_F(PlayerShot, TheMessageLineGivesRowAndColumn) {
     StartPlaying();
-    const std::pair<int, const char*> cases[] = {
-        {0, "Tu tiro fue: 0,0"}, {9, "Tu tiro fue: 0,9"}, {90, "Tu tiro fue: 9,0"}, {37, "Tu tiro fue: 3,7"}};
+    const std::pair<int, const char*> cases[] = {{0, "Tu tiro fue: 0,0"},
+                                                 {9, "Tu tiro fue: 0,9"},
+                                                 {90, "Tu tiro fue: 9,0"},
+                                                 {37, "Tu tiro fue: 3,7"}};
     int turn = 0;
     for (const auto& [index, line] : cases) {
         session.FirePlayerShot(index);
@@ -154,9 +156,10 @@ TEST_F(PlayerWin, ARecordThatCannotBeSavedIsToldAndTheWinStands) {
     view.names.push_back("Ana");
     session.FirePlayerShot(80);
     ASSERT_FALSE(view.notices.empty());
-    EXPECT_EQ(view.notices.back(),
-              (RecordedNotice{"No se pudo guardar tu nombre en el salón de la fama: permiso denegado",
-                              "Ondamar", NoticeStyle::exclamation}));
+    EXPECT_EQ(
+        view.notices.back(),
+        (RecordedNotice{"No se pudo guardar tu nombre en el salón de la fama: permiso denegado",
+                        "Ondamar", NoticeStyle::exclamation}));
     EXPECT_TRUE(state().gameOver);
     EXPECT_FALSE(view.computerTimer);
 }

@@ -53,8 +53,9 @@ TEST_F(Reset, AnsweringNoChangesNothing) {
     const FakeView shown = view;
     view.ClearRecords();
     session.ConfirmReset();
-    EXPECT_EQ(view.notices,
-              (std::vector<RecordedNotice>{{"¿Está seguro?", "Reiniciar partida", NoticeStyle::yesNo}}));
+    EXPECT_EQ(
+        view.notices,
+        (std::vector<RecordedNotice>{{"¿Está seguro?", "Reiniciar partida", NoticeStyle::yesNo}}));
     EXPECT_EQ(view.log.size(), 1u);
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(view.computerTimer);
@@ -68,7 +69,8 @@ TEST_F(Reset, DuringPlacement) {
     session.PlacePlayerShip(0);
     AnswerYes();
     session.ConfirmReset();
-    EXPECT_EQ(view.notices.back(), (RecordedNotice{kUndecided, "La computadora dice:", NoticeStyle::plain}));
+    EXPECT_EQ(view.notices.back(),
+              (RecordedNotice{kUndecided, "La computadora dice:", NoticeStyle::plain}));
     ExpectFreshPlacement();
     EXPECT_TRUE(view.horizontal);
     EXPECT_TRUE(view.showSizes);
@@ -106,8 +108,8 @@ TEST_F(Reset, AfterAWinPromisesARematch) {
     WinTheGame();
     AnswerYes();
     session.ConfirmReset();
-    EXPECT_EQ(view.notices.back(),
-              (RecordedNotice{"De acuerdo. Habrá revancha", "La computadora dice:", NoticeStyle::plain}));
+    EXPECT_EQ(view.notices.back(), (RecordedNotice{"De acuerdo. Habrá revancha",
+                                                   "La computadora dice:", NoticeStyle::plain}));
     ExpectFreshPlacement();
 }
 
@@ -115,7 +117,9 @@ TEST_F(Reset, TheClosingMessageIsReadWhileTheOldGridsAreShown) {
     StartPlaying();
     session.FirePlayerShot(0);
     std::vector<std::string> captionsWhileOpen;
-    view.onNotice = [&](const RecordedNotice&) { captionsWhileOpen.push_back(view.computerText[0]); };
+    view.onNotice = [&](const RecordedNotice&) {
+        captionsWhileOpen.push_back(view.computerText[0]);
+    };
     AnswerYes();
     session.ConfirmReset();
     EXPECT_EQ(captionsWhileOpen, (std::vector<std::string>{"X", "X"}));
@@ -126,7 +130,7 @@ TEST_F(Reset, TheClosingMessageIsReadWhileTheOldGridsAreShown) {
 // computer's turn stopped. After it: the grids, the options, the lines and the placement timer.
 TEST_F(Reset, TheClosingMessageComesBetweenTheTwoHalves) {
     StartPlaying();
-    Exchange(0, 4, 0);  // the player sinks the ship of size 1, the computer hits size 3
+    Exchange(0, 4, 0);   // the player sinks the ship of size 1, the computer hits size 3
     Exchange(99, 5, 5);  // a miss counted by the hunt
     Shoot(98);
     session.ComputerTurnTick();  // a computer turn under way
@@ -163,9 +167,9 @@ TEST_F(Reset, TheClosingMessageComesBetweenTheTwoHalves) {
         expected.insert(expected.end(), {"text:computer:" + cell + ":", "text:player:" + cell + ":",
                                          "colour:computer:" + cell, "colour:player:" + cell});
     }
-    expected.insert(expected.end(), {"enable:1:on", "message:", "status:", "enable:2:on",
-                                     "enable:3:on", "enable:4:on", "enable:5:on", "option:1:on",
-                                     "placementTimer:on"});
+    expected.insert(expected.end(),
+                    {"enable:1:on", "message:", "status:", "enable:2:on", "enable:3:on",
+                     "enable:4:on", "enable:5:on", "option:1:on", "placementTimer:on"});
     EXPECT_EQ(view.log, expected);
     ExpectFreshPlacement();
 }

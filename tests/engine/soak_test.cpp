@@ -55,7 +55,8 @@ public:
             ASSERT_EQ(s.playerHits + ShipCells(s.computerBoard), kFleetCells);
         }
         int hitCaptions = 0;
-        for (const std::string& text : view_.playerText) hitCaptions += !text.empty() && text[0] == 'H';
+        for (const std::string& text : view_.playerText)
+            hitCaptions += !text.empty() && text[0] == 'H';
         ASSERT_EQ(s.computerHits, hitCaptions);
         ASSERT_LE(s.playerHits, kFleetCells);
         ASSERT_LE(s.computerHits, kFleetCells);
@@ -98,11 +99,21 @@ private:
         std::uniform_int_distribution<int> pick(0, 99);
         if (pick(input_) >= 3) return;
         switch (pick(input_) % 5) {
-            case 0: Fire(pick(input_)); break;
-            case 1: Place(pick(input_)); break;
-            case 2: Reset(true); break;
-            case 3: session_.ComputerTurnTick(); break;
-            default: Toggle(2); break;
+            case 0:
+                Fire(pick(input_));
+                break;
+            case 1:
+                Place(pick(input_));
+                break;
+            case 2:
+                Reset(true);
+                break;
+            case 3:
+                session_.ComputerTurnTick();
+                break;
+            default:
+                Toggle(2);
+                break;
         }
     }
 

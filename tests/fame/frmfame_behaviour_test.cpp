@@ -58,7 +58,8 @@ TEST(FameTable, AWindowOfItsOwnWithTwoHeadedListsNamesFirst) {
     EXPECT_TRUE(design.taskBar);
     EXPECT_EQ(design.placement, WindowPlacement::systemDefault);
 
-    for (const auto& [label, caption] : {std::pair{"Label1", "Nombre"}, std::pair{"Label2", "Intentos"}}) {
+    for (const auto& [label, caption] :
+         {std::pair{"Label1", "Nombre"}, std::pair{"Label2", "Intentos"}}) {
         EXPECT_EQ(Control(design, label).caption, caption);
         EXPECT_TRUE(Control(design, label).fitText) << label;
     }

@@ -22,10 +22,12 @@ FakeWindow::FakeWindow(FakeServices& services, const WindowDesign& design, Windo
                        Window* owner)
     : services_(services), design_(design), events_(events), owner_(owner), title_(design.caption) {
     for (const ControlDesign& control : design_.controls) {
-        FakeControl state{control,         control.caption, control.back, control.visible,
-                          control.enabled, control.value,   {},           control.accessibleDescription};
+        FakeControl state{
+            control,         control.caption, control.back, control.visible,
+            control.enabled, control.value,   {},           control.accessibleDescription};
         const bool added = controls_.emplace(std::pair(control.name, control.index), state).second;
-        if (!added) throw std::logic_error("two controls named " + Describe({control.name, control.index}));
+        if (!added)
+            throw std::logic_error("two controls named " + Describe({control.name, control.index}));
     }
     for (const MenuDesign& menu : design_.menus) menusShown_[menu.name] = menu.visible;
     services_.windows_.push_back(this);
@@ -128,7 +130,8 @@ void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     FakeControl& target = Find(control);
-    target.accessibleDescription = text.empty() ? target.design.accessibleDescription : std::string(text);
+    target.accessibleDescription =
+        text.empty() ? target.design.accessibleDescription : std::string(text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {

@@ -93,7 +93,8 @@ TEST(AboutTable, AnOwnedDialogAtItsFixedPlaceWithOkAsDefaultAndCancel) {
     EXPECT_EQ(sysInfo.accessibleName, "Información del sistema");
     EXPECT_EQ(Control(design, "lblDescription").caption,
               "Muchas gracias por usar este programa. Para más información, ayuda, trucos y "
-              "más visite " + MakerWebAddress() + ".");
+              "más visite " +
+                  MakerWebAddress() + ".");
 }
 
 TEST(AboutTable, TheEtchedRuleIsAGreyLineWithAWiderWhiteOneBelowAndRight) {

@@ -129,9 +129,9 @@ TEST_F(SplashTest, LoadSetsTheVersionAndStartsTheTimer) {
     Start([&](FakeWindow& splash) {
         EXPECT_EQ(splash.Loads(), 1);
         // The splash's own wording: no accent, and the revision too.
-        EXPECT_EQ(splash.Caption({"lblVersion"}),
-                  "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-                      "." + std::to_string(kVersionRevision));
+        EXPECT_EQ(splash.Caption({"lblVersion"}), "Version " + std::to_string(kVersionMajor) + "." +
+                                                      std::to_string(kVersionMinor) + "." +
+                                                      std::to_string(kVersionRevision));
         EXPECT_TRUE(Timer1().IsRunning());
         EXPECT_EQ(Timer1().Interval(), 1500);
         Timer1().Elapse();

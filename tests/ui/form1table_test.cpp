@@ -21,9 +21,9 @@ protected:
     const WindowDesign table = Form1Table();
 
     const ControlDesign& Control(const std::string& name, int index = -1) const {
-        const auto found =
-            std::find_if(table.controls.begin(), table.controls.end(),
-                         [&](const ControlDesign& c) { return c.name == name && c.index == index; });
+        const auto found = std::find_if(
+            table.controls.begin(), table.controls.end(),
+            [&](const ControlDesign& c) { return c.name == name && c.index == index; });
         if (found == table.controls.end()) throw std::out_of_range("no control " + name);
         return *found;
     }

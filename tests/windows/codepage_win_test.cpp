@@ -27,7 +27,9 @@ TEST_F(AnsiCodePage, NamesAreOneByteALetterAndWhatItLacksIsAQuestionMark) {
         {"Íñigo Pérez", "\xCD\xF1igo P\xE9rez"},
         {"€ ¿Sí?", "\x80 \xBFS\xED?"},
         {"ā", "?"},
-        {"Łódź", "?\xF3" "d?"},
+        {"Łódź",
+         "?\xF3"
+         "d?"},
         {"", ""},
     };
     for (const auto& [utf8, bytes] : cases) {

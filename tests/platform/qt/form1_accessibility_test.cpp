@@ -52,11 +52,13 @@ std::vector<News> news;
 void RecordNews(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextUpdated) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-        news.push_back({event->object(), event->type(), update->textInserted(),
-                        update->textRemoved()});
+        news.push_back(
+            {event->object(), event->type(), update->textInserted(), update->textRemoved()});
     } else if (event->type() == QAccessible::DescriptionChanged) {
-        news.push_back({event->object(), event->type(),
-                        AccessibleText(event->object(), QAccessible::Description), {}});
+        news.push_back({event->object(),
+                        event->type(),
+                        AccessibleText(event->object(), QAccessible::Description),
+                        {}});
     } else {
         qFatal("unexpected accessibility event %d", int(event->type()));
     }
@@ -341,13 +343,13 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QSize>("size");
         const int topLeft = Qt::AlignLeft | Qt::AlignTop;
-        QTest::newRow("framed, as a cell") << QStringLiteral(" 3") << true << false << topLeft
-                                           << QSize(25, 25);
+        QTest::newRow("framed, as a cell")
+            << QStringLiteral(" 3") << true << false << topLeft << QSize(25, 25);
         QTest::newRow("wrapped, as the lines") << QStringLiteral("Mi tiro es: 7,1. Le erré")
                                                << false << true << topLeft << QSize(70, 100);
-        QTest::newRow("right and centred") << QStringLiteral("Tu turno") << false << false
-                                           << int(Qt::AlignRight | Qt::AlignVCenter)
-                                           << QSize(200, 60);
+        QTest::newRow("right and centred")
+            << QStringLiteral("Tu turno") << false << false
+            << int(Qt::AlignRight | Qt::AlignVCenter) << QSize(200, 60);
     }
     void theCaptionsCharactersLieWhereTheyAreDrawn() {
         QFETCH(QString, caption);

@@ -16,11 +16,11 @@
 
 #include "accessiblenames.h"
 #include "frmabout.h"
-#include "realdialogs.h"
 #include "modeless.h"
 #include "programinfo.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
+#include "realdialogs.h"
 #include "twips.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include <functional>
 #include <memory>
 
-#include "version.h"
 #include "accessiblenames.h"
 #include "module1.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
 #include "twips.h"
+#include "version.h"
 
 namespace {
 
@@ -107,9 +107,11 @@ private slots:
             TwipsRect(3165, 2340, 3690, 285), 12, true, true);
         // Load writes the version, with its revision.
         row("lblVersion",
-            QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision),
-            TwipsRect(5910, 2700, 945, 285), 12,
-            true, true);
+            QStringLiteral("Version %1.%2.%3")
+                .arg(kVersionMajor)
+                .arg(kVersionMinor)
+                .arg(kVersionRevision),
+            TwipsRect(5910, 2700, 945, 285), 12, true, true);
         row("lblCopyright", QStringLiteral("Copyright © 2026"), TwipsRect(4560, 3060, 2415, 255),
             8.25, false, false);
         row("lblCompany", QStringLiteral("Kelvarn Company"), TwipsRect(4560, 3270, 2415, 255), 8.25,

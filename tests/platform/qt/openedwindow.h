@@ -17,7 +17,7 @@
 #include "recordingevents.h"
 
 inline ControlDesign Control(std::string name, ControlKind kind, int left = 1500, int top = 750,
-                           int width = 3000, int height = 1200) {
+                             int width = 3000, int height = 1200) {
     ControlDesign design;
     design.name = std::move(name);
     design.kind = kind;
@@ -30,7 +30,7 @@ inline ControlDesign Control(std::string name, ControlKind kind, int left = 1500
 
 // 400 × 300 pixels of client area, small enough for the offscreen screen.
 inline WindowDesign TestWindowDesign(std::vector<ControlDesign> controls = {},
-                                 std::vector<MenuDesign> menus = {}) {
+                                     std::vector<MenuDesign> menus = {}) {
     WindowDesign design;
     design.name = "frmPrueba";
     design.caption = "Prueba";

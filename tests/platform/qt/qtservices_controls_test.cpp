@@ -246,7 +246,7 @@ private slots:
     void anUnnamedFontIsTheWindows() {
         QFETCH(QString, windowFace);
         WindowDesign design = TestWindowDesign({Control("lblPrueba", ControlKind::label),
-                                          Control("cmdPrueba", ControlKind::commandButton)});
+                                                Control("cmdPrueba", ControlKind::commandButton)});
         design.font = {windowFace.toStdString(), 11, false, true};
         OpenedWindow opened(services_, design);
 

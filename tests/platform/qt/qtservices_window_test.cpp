@@ -29,7 +29,8 @@ namespace {
 // The window manager's close button: a spontaneous close of the platform window.
 void PressCloseButton(QWidget* window) { window->windowHandle()->close(); }
 
-MenuDesign Menu(std::string name, std::string caption, std::string parent = {}, int functionKey = 0) {
+MenuDesign Menu(std::string name, std::string caption, std::string parent = {},
+                int functionKey = 0) {
     MenuDesign menu;
     menu.name = std::move(name);
     menu.caption = std::move(caption);
@@ -523,8 +524,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, events);
         // As the splash: labels and a picture, nothing that takes the focus.
-        WindowDesign design = TestWindowDesign({Control("lblProductName", ControlKind::label),
-                                          Control("imgLogo", ControlKind::image, 0, 0, 750, 750)});
+        WindowDesign design =
+            TestWindowDesign({Control("lblProductName", ControlKind::label),
+                              Control("imgLogo", ControlKind::image, 0, 0, 750, 750)});
         design.frame = WindowFrame::noTitle;
         design.keyPreview = keyPreview;
         OpenedWindow opened(services_, design);

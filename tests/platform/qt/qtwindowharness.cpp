@@ -28,8 +28,8 @@ QtTestServices::~QtTestServices() {
     }
 }
 
-std::unique_ptr<Window> QtTestServices::CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                                     Window* owner) {
+std::unique_ptr<Window> QtTestServices::CreateWindow(const WindowDesign& design,
+                                                     WindowEvents& events, Window* owner) {
     std::unique_ptr<Window> window = qt_.CreateWindow(design, events, owner);
     windows_.emplace_back(design.name, static_cast<QtWindow&>(*window).Widget());
     return window;

@@ -16,7 +16,7 @@ WindowDesign ControlsWindow() {
     WindowDesign window = Form("Controls", 9000, 6000);
     for (int i = 0; i < 4; ++i) {
         ControlDesign cell = Control("Label2", ControlKind::label, 360 + 360 * (i % 2),
-                                   360 + 360 * (i / 2), 375, 375, "", i);
+                                     360 + 360 * (i / 2), 375, 375, "", i);
         cell.border = true;
         window.controls.push_back(cell);
     }

@@ -21,7 +21,7 @@ WindowDesign GameCorner() {
     window.icon = "ondamar.ico";
     for (int i = 0; i < 9; ++i) {
         ControlDesign cell = Control("Label1", ControlKind::label, 360 + 360 * (i % 3),
-                                   3480 + 360 * (i / 3), 375, 375, "", i);
+                                     3480 + 360 * (i / 3), 375, 375, "", i);
         cell.border = true;
         window.controls.push_back(cell);
     }

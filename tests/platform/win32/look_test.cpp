@@ -18,7 +18,8 @@ WindowDesign LookWindow() {
     window.back = kBlue;
     window.font = {"MS Sans Serif", 8.25, false, false};
 
-    ControlDesign status = Control("lblEstado", ControlKind::label, 120, 120, 4815, 375, "Mi turno");
+    ControlDesign status =
+        Control("lblEstado", ControlKind::label, 120, 120, 4815, 375, "Mi turno");
     status.back = kBlue;
     status.text = Colour::Of(255, 192, 128);
     status.font = {"Comic Sans MS", 9, false, false};
@@ -26,7 +27,8 @@ WindowDesign LookWindow() {
     title.back = kBlue;
     title.text = Colour::Of(255, 255, 128);
     title.font = {"Technical", 27.75, false, true};
-    ControlDesign web = Control("Label6", ControlKind::label, 0, 1500, 6000, 255, "Salón de la fama");
+    ControlDesign web =
+        Control("Label6", ControlKind::label, 0, 1500, 6000, 255, "Salón de la fama");
     web.back = Colour::System(SystemColour::btnFace);
     web.text = Colour::Of(192, 0, 0);
     web.font = {"Tahoma", 9.75, false, false};
@@ -34,13 +36,14 @@ WindowDesign LookWindow() {
     ControlDesign cell = Control("Label1", ControlKind::label, 120, 2000, 375, 375, "", 0);
     cell.border = true;
     ControlDesign check = Control("Check2", ControlKind::checkBox, 120, 2500, 2175, 375,
-                                "Ver tamaño de los barcos tocados");
+                                  "Ver tamaño de los barcos tocados");
     check.back = kBlue;
     check.text = Colour::System(SystemColour::highlightText);
     ControlDesign text = Control("Text1", ControlKind::textBox, 3000, 2500, 1335, 375);
     ControlDesign list = Control("List1", ControlKind::listBox, 3000, 3000, 1935, 900);
     ControlDesign panel = Control("Picture1", ControlKind::pictureBox, 4500, 2000, 1200, 600);
-    ControlDesign inside = Control("lblVersion", ControlKind::label, 60, 60, 900, 300, "Versión 1.8");
+    ControlDesign inside =
+        Control("lblVersion", ControlKind::label, 60, 60, 900, 300, "Versión 1.8");
     inside.container = "Picture1";
     inside.back = kBlue;
     inside.text = Colour::System(SystemColour::highlightText);

@@ -14,7 +14,8 @@ using namespace win32test;
 
 WindowDesign MenuWindow() {
     WindowDesign window = Form("Menus", 6000, 3000);
-    ControlDesign check = Control("Check1", ControlKind::checkBox, 120, 120, 1500, 255, "Horizontal");
+    ControlDesign check =
+        Control("Check1", ControlKind::checkBox, 120, 120, 1500, 255, "Horizontal");
     check.tabIndex = 0;
     window.controls = {check};
     window.menus = {

@@ -25,7 +25,7 @@ namespace {
 constexpr Colour kBlue = Colour::Of(0, 0, 255);
 
 ControlDesign Make(std::string name, ControlKind kind, int left, int top, int width, int height,
-                 std::string caption = {}, int index = -1) {
+                   std::string caption = {}, int index = -1) {
     ControlDesign control;
     control.name = std::move(name);
     control.index = index;
@@ -80,7 +80,7 @@ WindowDesign Showcase() {
                              "", "",  "", "A", "", "", "", "",  "", "",  "", ""};
     for (int i = 0; i < 25; ++i) {
         ControlDesign cell = Make("Label1", ControlKind::label, 360 + 360 * (i % 5),
-                                3480 + 360 * (i / 5), 375, 375, marks[i], i);
+                                  3480 + 360 * (i / 5), 375, 375, marks[i], i);
         cell.border = true;
         if (marks[i][0] == 'A') cell.back = Colour::Of(255, 0, 0);
         window.controls.push_back(cell);
@@ -100,7 +100,8 @@ WindowDesign Showcase() {
         option.tabIndex = size;
         window.controls.push_back(option);
     }
-    ControlDesign check = Make("Check1", ControlKind::checkBox, 4200, 4680, 1335, 255, "Horizontal");
+    ControlDesign check =
+        Make("Check1", ControlKind::checkBox, 4200, 4680, 1335, 255, "Horizontal");
     check.back = kBlue;
     check.text = Colour::System(SystemColour::highlightText);
     check.value = 1;

@@ -20,7 +20,7 @@
 namespace win32test {
 
 inline ControlDesign Control(std::string name, ControlKind kind, int left, int top, int width,
-                           int height, std::string caption = {}, int index = -1) {
+                             int height, std::string caption = {}, int index = -1) {
     ControlDesign control;
     control.name = std::move(name);
     control.index = index;
