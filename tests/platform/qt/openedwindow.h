@@ -18,14 +18,7 @@
 
 inline ControlDesign Control(std::string name, ControlKind kind, int left = 1500, int top = 750,
                              int width = 3000, int height = 1200) {
-    ControlDesign design;
-    design.name = std::move(name);
-    design.kind = kind;
-    design.left = left;
-    design.top = top;
-    design.width = width;
-    design.height = height;
-    return design;
+    return Placed(std::move(name), kind, left, top, width, height);
 }
 
 // 400 × 300 pixels of client area, small enough for the offscreen screen.

@@ -21,15 +21,9 @@ namespace win32test {
 
 inline ControlDesign Control(std::string name, ControlKind kind, int left, int top, int width,
                              int height, std::string caption = {}, int index = -1) {
-    ControlDesign control;
-    control.name = std::move(name);
+    ControlDesign control =
+        Placed(std::move(name), kind, left, top, width, height, std::move(caption));
     control.index = index;
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.caption = std::move(caption);
     return control;
 }
 
