@@ -57,18 +57,6 @@ void BringAbout(Form1OnQt& game, const QString& situation) {
     }
 }
 
-// The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
-QString OptionsSeen(const Form1OnQt& game) {
-    QString seen;
-    for (int size = 1; size <= 5; ++size) {
-        const QRadioButton* option = game.Option(size);
-        seen += option->isChecked()
-                    ? QStringLiteral("1")
-                    : (option->isEnabled() ? QStringLiteral(".") : QStringLiteral("-"));
-    }
-    return seen;
-}
-
 QList<ShownDialog> FindAll(const QList<ShownDialog>& shown, const QString& text) {
     QList<ShownDialog> found;
     for (const ShownDialog& dialog : shown) {
@@ -175,7 +163,7 @@ private slots:
         game.dialogs.whileOpen = [&](const ShownDialog& notice) {
             if (notice.text != closing) return;
             hitAtClosing = game.CellText(Grid::computerGrid, 0);
-            optionsAtClosing = OptionsSeen(game);
+            optionsAtClosing = game.OptionsSeen();
             turnAtClosing = game.form().ComputerTimer().IsRunning();
             boxesAtClosing = game.Box("Check1")->isEnabled() && game.Box("Check2")->isEnabled();
         };
@@ -192,7 +180,7 @@ private slots:
         QVERIFY(boxesAtClosing);
         // Once they are read: a new placement.
         QVERIFY(game.CellText(Grid::computerGrid, 0).isEmpty());
-        QCOMPARE(OptionsSeen(game), QStringLiteral("1...."));
+        QCOMPARE(game.OptionsSeen(), QStringLiteral("1...."));
         QVERIFY(game.form().PlacementTimer().IsRunning());
         QVERIFY(!game.form().ComputerTimer().IsRunning());
     }

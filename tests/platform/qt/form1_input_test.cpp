@@ -24,18 +24,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-// The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
-QString OptionsSeen(const Form1OnQt& game) {
-    QString seen;
-    for (int size = 1; size <= 5; ++size) {
-        const QRadioButton* option = game.Option(size);
-        seen += option->isChecked()
-                    ? QStringLiteral("1")
-                    : (option->isEnabled() ? QStringLiteral(".") : QStringLiteral("-"));
-    }
-    return seen;
-}
-
 bool PanelShown(const Form1OnQt& game) {
     return game.Child<QLineEdit>("Text1")->isVisible() &&
            game.Child<QPushButton>("Command1")->isVisible();
@@ -67,7 +55,7 @@ private slots:
     void theOptionAndDirectionClickedShapeTheNextShip() {
         Form1OnQt game;
         game.ClickOption(3);
-        QCOMPARE(OptionsSeen(game), QStringLiteral("..1.."));
+        QCOMPARE(game.OptionsSeen(), QStringLiteral("..1.."));
         QTest::mouseClick(game.Box("Check1"), Qt::LeftButton);
         QVERIFY(!game.Box("Check1")->isChecked());
 
@@ -78,7 +66,7 @@ private slots:
         }
         QVERIFY(game.CellText(Grid::playerGrid, 8).isEmpty());
         // After size 3 the offer is 2, and size 3 is taken.
-        QCOMPARE(OptionsSeen(game), QStringLiteral(".1-.."));
+        QCOMPARE(game.OptionsSeen(), QStringLiteral(".1-.."));
         QVERIFY(game.dialogs.shown.isEmpty());
     }
 
@@ -110,7 +98,7 @@ private slots:
                      i == 44 ? QStringLiteral(" 1") : QString());
         }
         QCOMPARE(game.form().Session().State().shipsPlaced, 1);
-        QCOMPARE(OptionsSeen(game), QStringLiteral("-1..."));
+        QCOMPARE(game.OptionsSeen(), QStringLiteral("-1..."));
     }
 
     void aDoubleClickOnTheComputersGridFiresOneShot() {

@@ -75,6 +75,17 @@ void Form1OnQt::ClickCell(Grid grid, int index) {
     QTest::mouseClick(Cell(grid, index), Qt::LeftButton);
 }
 
+QString Form1OnQt::OptionsSeen() const {
+    QString seen;
+    for (int size = 1; size <= 5; ++size) {
+        const QRadioButton* option = Option(size);
+        seen += option->isChecked()
+                    ? QStringLiteral("1")
+                    : (option->isEnabled() ? QStringLiteral(".") : QStringLiteral("-"));
+    }
+    return seen;
+}
+
 void Form1OnQt::ClickOption(int size) { QTest::mouseClick(Option(size), Qt::LeftButton); }
 
 void Form1OnQt::TriggerMenu(const char* name) { window().MenuAction(name)->trigger(); }

@@ -44,6 +44,8 @@ public:
     }
     ClickLabel* Cell(Grid grid, int index) const;
     QRadioButton* Option(int size) const;
+    // The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
+    QString OptionsSeen() const;
     QCheckBox* Box(const char* name) const { return Child<QCheckBox>(name); }
     QString Status() const;
     QString Message() const;
