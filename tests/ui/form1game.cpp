@@ -4,9 +4,6 @@
 #include <iostream>
 #include <iterator>
 
-const std::array<int, 15> Form1Game::kPlayerShipCells = {0,  20, 21, 40, 41, 42, 60, 61,
-                                                         62, 63, 80, 81, 82, 83, 84};
-
 Form1Game::Form1Game(std::uint64_t seed, bool show) {
     std::cout << "random seed " << seed << '\n';
     auto random = std::make_unique<ScriptedRandom>(seed);
@@ -45,10 +42,7 @@ void Form1Game::PlacePlayerFleet() {
     for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
 }
 
-void Form1Game::ScriptComputerFleet() {
-    // Largest first, as the computer places them.
-    for (int size = 5; size >= 1; --size) random_->PushShip(2 * (size - 1), 0, true);
-}
+void Form1Game::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
 
 void Form1Game::StartBattle() {
     PlacePlayerFleet();
@@ -78,19 +72,10 @@ int Form1Game::FinishComputerTurn() {
 }
 
 std::vector<int> Form1Game::ComputerShipCells() {
-    std::vector<int> cells;
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) != 0) cells.push_back(i);
-    }
-    return cells;
+    return form1moves::ComputerShipCells(form_->Session());
 }
 
-int Form1Game::ComputerWaterCell() {
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) == 0) return i;
-    }
-    return -1;
-}
+int Form1Game::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 std::vector<std::string> Form1Game::NoticeTexts() const {
     std::vector<std::string> texts;

@@ -13,6 +13,7 @@
 
 #include "fakeservices.h"
 #include "form1.h"
+#include "form1moves.h"
 #include "runtime.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
@@ -58,7 +59,7 @@ public:
 
     // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
     // rows 0, 2, 4, 6 and 8 of column 0.
-    static const std::array<int, 15> kPlayerShipCells;
+    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
     void PlacePlayerFleet();
     // The computer's fleet laid by the script like the player's, in the same cells.
     void ScriptComputerFleet();

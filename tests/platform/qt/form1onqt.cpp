@@ -30,9 +30,6 @@ const char* GridName(Grid grid) { return grid == Grid::computerGrid ? "Label1" :
 
 }  // namespace
 
-const std::array<int, 15> Form1OnQt::kPlayerShipCells = {0,  20, 21, 40, 41, 42, 60, 61,
-                                                         62, 63, 80, 81, 82, 83, 84};
-
 const QList<QEvent::Type> Form1OnQt::kDoubleClickEvents{
     QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
     QEvent::MouseButtonRelease};
@@ -104,10 +101,7 @@ void Form1OnQt::PlacePlayerFleet() {
     for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
 }
 
-void Form1OnQt::ScriptComputerFleet() {
-    // Largest first, as the computer places them.
-    for (int size = 5; size >= 1; --size) random_->PushShip(2 * (size - 1), 0, true);
-}
+void Form1OnQt::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
 
 void Form1OnQt::StartBattle() {
     PlacePlayerFleet();
@@ -133,16 +127,7 @@ int Form1OnQt::FinishComputerTurn() {
 }
 
 std::vector<int> Form1OnQt::ComputerShipCells() {
-    std::vector<int> cells;
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) != 0) cells.push_back(i);
-    }
-    return cells;
+    return form1moves::ComputerShipCells(form_->Session());
 }
 
-int Form1OnQt::ComputerWaterCell() {
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) == 0) return i;
-    }
-    return -1;
-}
+int Form1OnQt::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }

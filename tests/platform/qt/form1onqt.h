@@ -17,6 +17,7 @@
 
 #include "clicklabel.h"
 #include "form1.h"
+#include "form1moves.h"
 #include "qtwindowharness.h"
 #include "realdialogs.h"
 #include "scriptedrandom.h"
@@ -63,7 +64,7 @@ public:
 
     // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
     // rows 0, 2, 4, 6 and 8 of column 0.
-    static const std::array<int, 15> kPlayerShipCells;
+    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
     void PlacePlayerFleet();
     // The computer's fleet laid by the script like the player's, in the same cells.
     void ScriptComputerFleet();

@@ -61,9 +61,6 @@ void Win32TestServices::DeliverTick(std::size_t timer) {
     ::SendMessageW(real_.TimerWindow(), WM_TIMER, timerIds_.at(timer), 0);
 }
 
-const std::array<int, 15> Form1OnWin32::kPlayerShipCells = {0,  20, 21, 40, 41, 42, 60, 61,
-                                                            62, 63, 80, 81, 82, 83, 84};
-
 Form1OnWin32::Form1OnWin32(std::uint64_t seed) {
     std::cout << "random seed " << seed << '\n';
     auto random = std::make_unique<ScriptedRandom>(seed);
@@ -188,10 +185,7 @@ void Form1OnWin32::PlacePlayerFleet() {
     for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
 }
 
-void Form1OnWin32::ScriptComputerFleet() {
-    // Largest first, as the computer places them.
-    for (int size = 5; size >= 1; --size) random_->PushShip(2 * (size - 1), 0, true);
-}
+void Form1OnWin32::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
 
 void Form1OnWin32::StartBattle() {
     PlacePlayerFleet();
@@ -218,19 +212,10 @@ int Form1OnWin32::FinishComputerTurn() {
 }
 
 std::vector<int> Form1OnWin32::ComputerShipCells() {
-    std::vector<int> cells;
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) != 0) cells.push_back(i);
-    }
-    return cells;
+    return form1moves::ComputerShipCells(form_->Session());
 }
 
-int Form1OnWin32::ComputerWaterCell() {
-    for (int i = 0; i < 100; ++i) {
-        if (form_->Session().ComputerCell(i / 10, i % 10) == 0) return i;
-    }
-    return -1;
-}
+int Form1OnWin32::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 HWND ShownWindow(std::string_view windowName) {
     const std::string className = "Ondamar." + std::string(windowName);

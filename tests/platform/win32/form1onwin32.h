@@ -6,6 +6,7 @@
 // item found by its caption on the real menu bar. The timers really run, but so slowly that
 // none falls due by itself: the test delivers their WM_TIMER when it wants a tick.
 
+#include "form1moves.h"
 #include "win32api.h"
 
 #include <array>
@@ -123,7 +124,7 @@ public:
     // --- Moves of a game.
     // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
     // rows 0, 2, 4, 6 and 8 of column 0.
-    static const std::array<int, 15> kPlayerShipCells;
+    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
     void PlacePlayerFleet();
     // The computer's fleet laid by the script like the player's, in the same cells.
     void ScriptComputerFleet();
