@@ -67,6 +67,12 @@ ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_v
 
 ComPtr<IWICBitmapSource> Scaled(IWICImagingFactory& factory, ComPtr<IWICBitmapSource> source,
                                 SIZE size) {
+    UINT width = 0;
+    UINT height = 0;
+    if (SUCCEEDED(source->GetSize(&width, &height)) && static_cast<LONG>(width) == size.cx &&
+        static_cast<LONG>(height) == size.cy) {
+        return source;
+    }
     ComPtr<IWICBitmapScaler> scaler;
     if (FAILED(factory.CreateBitmapScaler(&scaler)) ||
         FAILED(scaler->Initialize(source.Get(), static_cast<UINT>(size.cx),
@@ -98,12 +104,47 @@ UniqueBitmap ToBitmap(IWICBitmapSource& source, SIZE& size) {
     return bitmap;
 }
 
+// The factory straight from the codecs' library, which can then be let go; COM stays started
+// alongside, since the codecs create their decoders through it.
+IWICImagingFactory* FactoryFrom(HMODULE module) {
+    using GetClassObject = HRESULT(WINAPI*)(REFCLSID, REFIID, void**);
+    const auto get = reinterpret_cast<GetClassObject>(
+        reinterpret_cast<void*>(::GetProcAddress(module, "DllGetClassObject")));
+    ComPtr<IClassFactory> classes;
+    IWICImagingFactory* factory = nullptr;
+    if (!get || FAILED(get(CLSID_WICImagingFactory, IID_PPV_ARGS(&classes))) ||
+        FAILED(classes->CreateInstance(nullptr, IID_PPV_ARGS(&factory)))) {
+        return nullptr;
+    }
+    return factory;
+}
+
 }  // namespace
+
+IWICImagingFactory* PictureCodecs::Factory() {
+    if (loaded_) return factory_;
+    loaded_ = true;
+    comStarted_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    module_ = ::LoadLibraryW(L"windowscodecs.dll");
+    if (module_) factory_ = FactoryFrom(module_);
+    if (!factory_) {
+        ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                           IID_PPV_ARGS(&factory_));
+    }
+    return factory_;
+}
+
+PictureCodecs::~PictureCodecs() {
+    if (factory_) factory_->Release();
+    if (comStarted_) ::CoUninitialize();
+    if (module_) ::FreeLibrary(module_);
+}
 
 Picture::Picture(UniqueBitmap bitmap, UniqueIcon icon, SIZE size)
     : bitmap_(std::move(bitmap)), icon_(std::move(icon)), size_(size) {}
 
-std::unique_ptr<Picture> Picture::Load(std::string_view name, std::optional<SIZE> size) {
+std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& codecs,
+                                       std::optional<SIZE> size) {
     if (name.empty()) return nullptr;
     if (IsIconName(name)) {
         const int side = size ? static_cast<int>(size->cx) : ::GetSystemMetrics(SM_CXICON);
@@ -114,13 +155,10 @@ std::unique_ptr<Picture> Picture::Load(std::string_view name, std::optional<SIZE
 
     const auto bytes = ResourceBytes(name);
     if (bytes.empty()) return nullptr;
-    ComPtr<IWICImagingFactory> factory;
-    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_PPV_ARGS(&factory)))) {
-        return nullptr;
-    }
-    ComPtr<IWICBitmapSource> source = Decode(*factory.Get(), bytes);
-    if (source && size) source = Scaled(*factory.Get(), source, *size);
+    IWICImagingFactory* factory = codecs.Factory();
+    if (!factory) return nullptr;
+    ComPtr<IWICBitmapSource> source = Decode(*factory, bytes);
+    if (source && size) source = Scaled(*factory, source, *size);
     if (!source) return nullptr;
     SIZE decoded{};
     UniqueBitmap bitmap = ToBitmap(*source.Get(), decoded);

@@ -11,11 +11,32 @@
 
 #include "handles.h"
 
+struct IWICImagingFactory;
+
+// The system's codecs for the time a window decodes its pictures: loaded at the first picture
+// and let go with this object, so the program does not hold their 2 MiB while it only plays.
+class PictureCodecs {
+public:
+    PictureCodecs() = default;
+    ~PictureCodecs();
+    PictureCodecs(const PictureCodecs&) = delete;
+    PictureCodecs& operator=(const PictureCodecs&) = delete;
+
+    // Null when the system has no codecs to give.
+    IWICImagingFactory* Factory();
+
+private:
+    bool loaded_ = false;
+    bool comStarted_ = false;
+    HMODULE module_ = nullptr;
+    IWICImagingFactory* factory_ = nullptr;
+};
+
 class Picture {
 public:
     // Null when the program holds no picture of that name or it cannot be decoded. With a
     // size, a bitmap comes out scaled to it; an icon is drawn at that size.
-    static std::unique_ptr<Picture> Load(std::string_view name,
+    static std::unique_ptr<Picture> Load(std::string_view name, PictureCodecs& codecs,
                                          std::optional<SIZE> size = std::nullopt);
 
     SIZE Size() const { return size_; }

@@ -1,7 +1,6 @@
 #include "win32services.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <algorithm>
 
@@ -51,8 +50,6 @@ private:
 
 Win32Services::Win32Services()
     : dpiX_(ScreenDpi(LOGPIXELSX)), dpiY_(ScreenDpi(LOGPIXELSY)), fonts_(dpiY_) {
-    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    comStarted_ = SUCCEEDED(com);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
@@ -75,7 +72,6 @@ Win32Services::~Win32Services() {
     for (auto& [id, timer] : timers_) ::KillTimer(timerWindow_, id);
     if (timerWindow_) ::DestroyWindow(timerWindow_);
     if (hiddenOwner_) ::DestroyWindow(hiddenOwner_);
-    if (comStarted_) ::CoUninitialize();
 }
 
 LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM wParam,

@@ -83,7 +83,6 @@ private:
     Win32Window* WindowOf(HWND handle) const;
     bool AnyWindowOpen() const;
 
-    bool comStarted_ = false;
     int dpiX_ = 96;
     int dpiY_ = 96;
     FontCache fonts_;

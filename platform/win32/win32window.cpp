@@ -155,14 +155,15 @@ void Win32Window::Place() {
 void Win32Window::CreateControls() {
     if (!hwnd_) return;
     std::vector<bool> made(controls_.size(), false);
-    for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, made);
+    PictureCodecs codecs;
+    for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, made, codecs);
     ArrangeOrder(hwnd_);
     for (const Control& control : controls_) {
         if (control.hwnd && IsSurface(control.design->kind)) ArrangeOrder(control.hwnd);
     }
 }
 
-void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
+void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, PictureCodecs& codecs) {
     if (made[index]) return;
     made[index] = true;
     Control& control = controls_[index];
@@ -174,7 +175,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
         if (container == byName_.end() || !IsSurface(controls_[container->second].design->kind)) {
             DescriptionFault(design_.name, "container", design.container, -1);
         }
-        CreateControl(container->second, made);
+        CreateControl(container->second, made, codecs);
         control.surface = controls_[container->second].hwnd;
     }
     const int left = services_.PixelsX(design.left);
@@ -202,17 +203,17 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made) {
         ::SetWindowTheme(control.hwnd, L"", L"");
         ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    LoadPicture(control);
+    LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
 }
 
-void Win32Window::LoadPicture(Control& control) {
+void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
     const ControlDesign& design = *control.design;
     if (design.picture.empty()) return;
     const bool stretched = design.kind == ControlKind::image && design.stretch;
-    control.picture =
-        stretched ? Picture::Load(design.picture, SIZE{Width(control.place), Height(control.place)})
-                  : Picture::Load(design.picture);
+    control.picture = stretched ? Picture::Load(design.picture, codecs,
+                                                SIZE{Width(control.place), Height(control.place)})
+                                : Picture::Load(design.picture, codecs);
     // An image that is not stretched takes its picture's natural size.
     if (control.picture && design.kind == ControlKind::image && !design.stretch) {
         const SIZE size = control.picture->Size();

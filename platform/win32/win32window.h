@@ -81,8 +81,8 @@ private:
 
     void CreateFrame(Win32Window* owner);
     void CreateControls();
-    void CreateControl(std::size_t index, std::vector<bool>& made);
-    void LoadPicture(Control& control);
+    void CreateControl(std::size_t index, std::vector<bool>& made, PictureCodecs& codecs);
+    void LoadPicture(Control& control, PictureCodecs& codecs);
     void ArrangeOrder(HWND surface);
     void FitToText(Control& control);
     void FitClientArea();

@@ -160,6 +160,42 @@ TEST_F(LayoutTest, TheWindowIsCentredOnTheWorkArea) {
     EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
 }
 
+// A colour within a few steps of another on each channel, as scaling leaves it.
+bool Near(COLORREF shown, COLORREF wanted) {
+    const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+    return close(GetRValue(shown), GetRValue(wanted)) &&
+           close(GetGValue(shown), GetGValue(wanted)) && close(GetBValue(shown), GetBValue(wanted));
+}
+
+TEST(Pictures, AStretchedPictureFillsItsPlaceAndTheCodecsGoOnceTheWindowIsMade) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowDesign design = Form("Stretched", 6000, 6000);
+    // Twice the logo's 121 x 159 pixels.
+    ControlDesign logo = Control("imgLogo", ControlKind::image, 300, 300, 3630, 4770);
+    logo.picture = "logo.png";
+    logo.stretch = true;
+    design.controls.push_back(logo);
+    std::unique_ptr<::Window> window = services.CreateWindow(design, events, nullptr);
+    // Nothing else in the program uses them: held, they would stay in its memory for good.
+    EXPECT_EQ(::GetModuleHandleW(L"windowscodecs.dll"), nullptr);
+    window->Show();
+    Settle(services);
+
+    const HWND image = Real(window).ControlHandle({"imgLogo", -1});
+    const RECT place = PlaceInParent(image);
+    ASSERT_EQ(place.right - place.left, 242);
+    ASSERT_EQ(place.bottom - place.top, 318);
+    // The logo's dark blue corners at the place's corners: scaled, not drawn at its own size.
+    EXPECT_TRUE(
+        PumpUntil(services, [&] { return Near(ScreenPixel(image, 0, 0), RGB(11, 47, 134)); }));
+    EXPECT_TRUE(Near(ScreenPixel(image, 241, 317), RGB(8, 42, 107)))
+        << std::hex << ScreenPixel(image, 241, 317);
+    // Its light band, 2 pixels in from the left at its own size, 4 pixels in at twice it.
+    EXPECT_TRUE(Near(ScreenPixel(image, 5, 160), RGB(76, 120, 186)))
+        << std::hex << ScreenPixel(image, 5, 160);
+}
+
 // Labels measured with fonts the system may lack grow away from their aligned edge.
 TEST(FitText, ALabelGrowsAwayFromItsAlignedEdgeToHoldItsText) {
     Win32Services services;
