@@ -2,8 +2,9 @@
 // its code, polling every millisecond: when each became visible and when it was first painted,
 // that is when the program's own WM_PAINT had emptied the update region that showing it made.
 // Times run from just before the process is created, so they include Wine's start of it.
-// Once no window has appeared or been painted for 3 s, it reads the program's resident memory
-// (under Wine, the VmRSS of the program's own process), ends the program and prints one line.
+// It reads the program's resident memory (under Wine, the VmRSS of the program's own process)
+// when its first window has been painted, and again once no window has appeared or been
+// painted for 3 s; then it ends the program and prints one line.
 
 #include <windows.h>
 
@@ -52,6 +53,14 @@ struct WatchedWindow {
 };
 
 // True once a window has been painted and nothing has happened for kQuietMs.
+// The resident memory in KiB, or 0 when it cannot be read.
+unsigned long long ResidentKib(HANDLE process) {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (!GetProcessMemoryInfo(process, &memory, sizeof memory)) return 0;
+    return memory.WorkingSetSize / 1024;
+}
+
 bool Settled(const std::vector<WatchedWindow>& watched, double nowMs, double lastEventMs) {
     const bool anyPainted = std::any_of(watched.begin(), watched.end(),
                                         [](const WatchedWindow& w) { return w.paintedMs >= 0; });
@@ -78,6 +87,7 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     std::vector<WatchedWindow> watched;
+    unsigned long long firstResidentKib = 0;
     double lastEventMs = 0;
     bool exited = false;
     for (;;) {
@@ -97,6 +107,7 @@ int wmain(int argc, wchar_t** argv) {
             if (w.paintedMs < 0 && IsWindow(w.window) && !GetUpdateRect(w.window, nullptr, FALSE)) {
                 w.paintedMs = MsSince(start);
                 lastEventMs = w.paintedMs;
+                if (firstResidentKib == 0) firstResidentKib = ResidentKib(process.hProcess);
             }
         }
         if (Settled(watched, nowMs, lastEventMs) || nowMs > kGiveUpMs) break;
@@ -106,9 +117,7 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
 
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    const bool measured = !exited && GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
+    const unsigned long long residentKib = exited ? 0 : ResidentKib(process.hProcess);
     TerminateProcess(process.hProcess, 0);
     WaitForSingleObject(process.hProcess, 5000);
     CloseHandle(process.hThread);
@@ -120,11 +129,10 @@ int wmain(int argc, wchar_t** argv) {
     for (const WatchedWindow& w : watched) lastPaintedMs = std::max(lastPaintedMs, w.paintedMs);
     const double firstShownMs = watched.empty() ? -1 : watched.front().shownMs;
     const double firstPaintedMs = watched.empty() ? -1 : watched.front().paintedMs;
-    const unsigned long long residentKib = measured ? memory.WorkingSetSize / 1024 : 0;
     std::printf(
-        "%ls first_shown_ms=%.1f first_pixels_ms=%.1f windows=%ld last_pixels_ms=%.1f "
-        "rss_kib=%llu\n",
-        argv[1], firstShownMs, firstPaintedMs, static_cast<long>(painted), lastPaintedMs,
-        residentKib);
-    return firstPaintedMs >= 0 && residentKib > 0 ? 0 : 1;
+        "%ls first_shown_ms=%.1f first_pixels_ms=%.1f first_rss_kib=%llu windows=%ld "
+        "last_pixels_ms=%.1f rss_kib=%llu\n",
+        argv[1], firstShownMs, firstPaintedMs, firstResidentKib, static_cast<long>(painted),
+        lastPaintedMs, residentKib);
+    return firstPaintedMs >= 0 && firstResidentKib > 0 && residentKib > 0 ? 0 : 1;
 }

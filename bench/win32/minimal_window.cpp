@@ -1,6 +1,10 @@
 // The floor for the Windows program's start: the smallest Win32 program that shows one window,
 // without a title and of the splash's size, and paints it. Built as ondamar.exe is (static,
 // MinGW-w64), so under Wine it costs what any program with a window costs.
+//
+// Built with ONDAMAR_BENCH_LABEL, it also carries the common controls 6 manifest that the game
+// must carry and shows one label in its window: what the least window with a control costs
+// under that manifest, the system's own share of the game's start.
 
 #include <windows.h>
 
@@ -43,6 +47,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                                   (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                                   nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
+#ifdef ONDAMAR_BENCH_LABEL
+    CreateWindowExW(0, L"Static", L"Ondamar", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 8, 8, 120, 16,
+                    window, nullptr, instance, nullptr);
+#endif
     ShowWindow(window, show);
     UpdateWindow(window);
 

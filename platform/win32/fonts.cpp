@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "handles.h"
 #include "utf16.h"
 
 FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
@@ -24,14 +25,12 @@ namespace {
 LONG CondensedWidth(HFONT font, const std::string& face) {
     constexpr LONG kSubstitutePercent = 80;
     if (face == SystemDialogFont().face || _stricmp(face.c_str(), "Arial") == 0) return 0;
-    const HDC dc = ::CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = ::SelectObject(dc, font);
+    const MemoryDc dc;
+    const Selected selected(dc.Get(), font);
     wchar_t used[LF_FACESIZE] = {};
-    ::GetTextFaceW(dc, LF_FACESIZE, used);
+    ::GetTextFaceW(dc.Get(), LF_FACESIZE, used);
     TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
+    ::GetTextMetricsW(dc.Get(), &metrics);
     if (_wcsicmp(used, Wide(face).c_str()) == 0) return 0;
     return std::max<LONG>(1, metrics.tmAveCharWidth * kSubstitutePercent / 100);
 }

@@ -40,6 +40,20 @@ private:
     HDC dc_;
 };
 
+// A device context of the screen's kind that belongs to no window, for measuring text: asking
+// a window for its own costs more, under Wine a round trip for every control.
+class MemoryDc {
+public:
+    MemoryDc() : dc_(::CreateCompatibleDC(nullptr)) {}
+    ~MemoryDc() { ::DeleteDC(dc_); }
+    MemoryDc(const MemoryDc&) = delete;
+    MemoryDc& operator=(const MemoryDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
 // An object selected into a device context for the scope, the previous one put back after.
 class Selected {
 public:

@@ -262,7 +262,7 @@ void Win32Window::FitToText(Control& control) {
     const std::wstring text = Wide(Caption({design.name, design.index}));
     RECT needed{0, 0, Width(control.place), 0};
     {
-        const WindowDc dc(control.hwnd);
+        const MemoryDc dc;
         const Selected font(dc.Get(), control.font);
         const UINT format =
             DT_CALCRECT | DT_NOPREFIX | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
