@@ -52,7 +52,6 @@ struct WatchedWindow {
     double paintedMs = -1;
 };
 
-// True once a window has been painted and nothing has happened for kQuietMs.
 // The resident memory in KiB, or 0 when it cannot be read.
 unsigned long long ResidentKib(HANDLE process) {
     PROCESS_MEMORY_COUNTERS memory{};
@@ -61,6 +60,7 @@ unsigned long long ResidentKib(HANDLE process) {
     return memory.WorkingSetSize / 1024;
 }
 
+// True once a window has been painted and nothing has happened for kQuietMs.
 bool Settled(const std::vector<WatchedWindow>& watched, double nowMs, double lastEventMs) {
     const bool anyPainted = std::any_of(watched.begin(), watched.end(),
                                         [](const WatchedWindow& w) { return w.paintedMs >= 0; });
