@@ -60,7 +60,7 @@ Runtime::Runtime(WindowServices& services) : services_(services) {}
 
 MessageBoxResult Runtime::Notice(Window* owner, std::string_view text, std::string_view title,
                                  MessageBoxKind kind) {
-    if (ending_) {
+    if (IsEnding()) {
         return kind == MessageBoxKind::yesNoDefaultNo ? MessageBoxResult::no : MessageBoxResult::ok;
     }
     // The button texts are set here: a toolkit's own follow a translation the system may lack.
@@ -71,7 +71,7 @@ MessageBoxResult Runtime::Notice(Window* owner, std::string_view text, std::stri
 }
 
 std::string Runtime::AskText(Window* owner, std::string_view prompt) {
-    if (ending_) return {};
+    if (IsEnding()) return {};
     const InputBoxRequest request{std::string(prompt), ApplicationTitle(), "Aceptar", "Cancelar"};
     const OpenDialogScope open(openDialogs_);
     return services_.ShowInputBox(owner, request).value_or(std::string());
@@ -85,8 +85,7 @@ void Runtime::PumpEvents() { services_.PumpEvents(); }
 
 void Runtime::EndProgram() {
     // Closing the windows may come back here through their handlers; the first call does it all.
-    if (ending_) return;
-    ending_ = true;
+    if (IsEnding()) return;
     for (GameTimer* timer : timers_) timer->device_->SetRunning(false);
     services_.Quit();
 }

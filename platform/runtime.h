@@ -60,7 +60,7 @@ public:
     void PumpEvents();
 
     void EndProgram();
-    bool IsEnding() const { return ending_; }
+    bool IsEnding() const { return services_.IsEnding(); }
 
 private:
     friend class GameTimer;
@@ -69,5 +69,4 @@ private:
     WindowServices& services_;
     std::vector<GameTimer*> timers_;
     int openDialogs_ = 0;
-    bool ending_ = false;
 };

@@ -120,6 +120,9 @@ public:
     virtual void PumpEvents() = 0;
     // Closes every window at once and leaves every event loop; no event is raised after it.
     virtual void Quit() = 0;
+    // From the first Quit on: the program's one mark of its end, which every window and timer
+    // of it obeys.
+    virtual bool IsEnding() const = 0;
 
     virtual std::filesystem::path ApplicationFolder() const = 0;
     // The user's own folder for the program's data, for when its folder cannot hold them.

@@ -18,7 +18,7 @@ public:
     std::filesystem::path UserDataFolder() const override;
     float SecondsSinceMidnight() const override;
 
-    bool IsQuitting() const { return quitting_; }
+    bool IsEnding() const override { return quitting_; }
 
 private:
     bool quitting_ = false;

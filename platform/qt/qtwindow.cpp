@@ -432,12 +432,12 @@ void QtWindow::LoadOnce() {
 }
 
 void QtWindow::Raise(std::function<void(WindowEvents&)> event) {
-    if (services_.IsQuitting()) return;
+    if (services_.IsEnding()) return;
     event(events_);
 }
 
 void QtWindow::UserClosed() {
-    if (closingByProgram_ || services_.IsQuitting()) return;
+    if (closingByProgram_ || services_.IsEnding()) return;
     Raise([](WindowEvents& e) { e.Unload(); });
 }
 
@@ -464,14 +464,14 @@ void QtWindow::Show() {
         return;
     }
     LoadOnce();
-    if (services_.IsQuitting()) return;
+    if (services_.IsEnding()) return;
     widget_->show();
     widget_->activateWindow();
 }
 
 void QtWindow::ShowModal() {
     LoadOnce();
-    if (services_.IsQuitting() || !widget_) return;
+    if (services_.IsEnding() || !widget_) return;
     widget_->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(widget_, &FormWidget::closed, &loop, &QEventLoop::quit);

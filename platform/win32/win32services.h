@@ -40,7 +40,7 @@ public:
     int Run();
 
     // What the windows and timers share.
-    bool IsQuitting() const { return quitting_; }
+    bool IsEnding() const override { return quitting_; }
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
     int Dpi() const { return dpiY_; }

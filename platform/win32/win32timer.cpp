@@ -15,7 +15,7 @@ Win32Timer::~Win32Timer() {
 
 void Win32Timer::SetRunning(bool on) {
     if (on == running_) return;
-    if (on && services_.IsQuitting()) return;
+    if (on && services_.IsEnding()) return;
     running_ = on;
     if (on) {
         ::SetTimer(services_.TimerWindow(), id_, intervalMs_, nullptr);
@@ -26,6 +26,6 @@ void Win32Timer::SetRunning(bool on) {
 
 void Win32Timer::Fire() {
     // A WM_TIMER already taken from the queue may still arrive after the timer stopped.
-    if (!running_ || services_.IsQuitting() || !onTimer_) return;
+    if (!running_ || services_.IsEnding() || !onTimer_) return;
     onTimer_();
 }

@@ -126,7 +126,7 @@ LRESULT Win32Window::OnColour(HDC dc, HWND handle) {
 }
 
 void Win32Window::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (services_.IsQuitting()) return;
+    if (services_.IsEnding()) return;
     const WORD id = LOWORD(wParam);
     if (Control* control = FindByHandle(reinterpret_cast<HWND>(lParam))) {
         OnControlNotice(*control, HIWORD(wParam));
@@ -169,7 +169,7 @@ void Win32Window::OnControlNotice(Control& control, WORD code) {
 }
 
 void Win32Window::OnClose() {
-    if (services_.IsQuitting()) return;
+    if (services_.IsEnding()) return;
     std::weak_ptr<int> alive = alive_;
     events_.Unload();
     if (alive.expired()) return;
@@ -263,11 +263,11 @@ bool Win32Window::LoadOnce() {
         events_.Load();
         if (alive.expired()) return false;
     }
-    return hwnd_ != nullptr && !services_.IsQuitting();
+    return hwnd_ != nullptr && !services_.IsEnding();
 }
 
 void Win32Window::Show() {
-    if (!hwnd_ || services_.IsQuitting()) return;
+    if (!hwnd_ || services_.IsEnding()) return;
     if (shown_) {
         BringToFront();
         return;
@@ -281,7 +281,7 @@ void Win32Window::Show() {
 }
 
 void Win32Window::ShowModal() {
-    if (!hwnd_ || services_.IsQuitting()) return;
+    if (!hwnd_ || services_.IsEnding()) return;
     if (shown_) {
         BringToFront();
         return;
@@ -378,7 +378,7 @@ bool Win32Window::PreviewKey(const MSG& message) {
         message.wParam == VK_TAB || message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
     const bool typed =
         (message.message == WM_KEYDOWN && dialogKey) || (message.message == WM_CHAR && !dialogKey);
-    if (!typed || services_.IsQuitting()) return false;
+    if (!typed || services_.IsEnding()) return false;
     if (!RaiseKeyPress(static_cast<int>(message.wParam))) return true;
     return hwnd_ == nullptr;
 }

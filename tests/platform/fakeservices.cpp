@@ -10,50 +10,40 @@ void Forget(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-std::string Describe(ControlRef control) {
-    std::string text(control.name);
-    if (control.index >= 0) text += "(" + std::to_string(control.index) + ")";
-    return text;
-}
-
 }  // namespace
 
 FakeWindow::FakeWindow(FakeServices& services, const WindowDesign& design, WindowEvents& events,
                        Window* owner)
-    : services_(services), design_(design), events_(events), owner_(owner), title_(design.caption) {
-    for (const ControlDesign& control : design_.controls) {
-        FakeControl state{
-            control,         control.caption, control.back, control.visible,
-            control.enabled, control.value,   {},           control.accessibleDescription};
-        const bool added = controls_.emplace(std::pair(control.name, control.index), state).second;
-        if (!added)
-            throw std::logic_error("two controls named " + Describe({control.name, control.index}));
-    }
-    for (const MenuDesign& menu : design_.menus) menusShown_[menu.name] = menu.visible;
+    : services_(services), model_(design), events_(events), owner_(owner) {
     services_.windows_.push_back(this);
 }
 
 FakeWindow::~FakeWindow() { Forget(services_.windows_, this); }
 
 void FakeWindow::LoadOnce() {
-    if (loaded_) return;
-    loaded_ = true;
+    if (!model_.TakeLoad()) return;
     ++loads_;
     events_.Load();
 }
 
 void FakeWindow::Show() {
+    if (services_.quit) return;
     if (open_) {
         ++fronts_;
         return;
     }
     LoadOnce();
+    if (services_.quit) return;
     open_ = true;
+    focus_ = model_.FirstFocus();
 }
 
 void FakeWindow::ShowModal() {
+    if (services_.quit) return;
     LoadOnce();
+    if (services_.quit) return;
     open_ = true;
+    focus_ = model_.FirstFocus();
     modal_ = true;
     if (services_.whileModal) services_.whileModal(*this);
     modal_ = false;
@@ -61,104 +51,77 @@ void FakeWindow::ShowModal() {
 
 void FakeWindow::Close() { open_ = false; }
 
-FakeControl& FakeWindow::Find(ControlRef control) {
-    const auto found = controls_.find(std::pair(std::string(control.name), control.index));
-    if (found == controls_.end()) {
-        throw std::out_of_range(design_.name + " has no control " + Describe(control));
-    }
-    return found->second;
-}
-
-const FakeControl& FakeWindow::Find(ControlRef control) const {
-    return const_cast<FakeWindow*>(this)->Find(control);
-}
-
 const FakeControl& FakeWindow::Control(std::string_view name, int index) const {
-    return Find({name, index});
-}
-
-const MenuDesign& FakeWindow::Menu(std::string_view menu) const {
-    const auto found = std::find_if(design_.menus.begin(), design_.menus.end(),
-                                    [menu](const MenuDesign& m) { return m.name == menu; });
-    if (found == design_.menus.end()) {
-        throw std::out_of_range(design_.name + " has no menu " + std::string(menu));
-    }
-    return *found;
+    return model_.Find({name, index});
 }
 
 void FakeWindow::SetCaption(ControlRef control, std::string_view caption) {
-    Find(control).caption = caption;
+    model_.Find(control).caption = caption;
 }
 
-std::string FakeWindow::Caption(ControlRef control) const { return Find(control).caption; }
+std::string FakeWindow::Caption(ControlRef control) const { return model_.Find(control).caption; }
 
 void FakeWindow::SetBackColour(ControlRef control, const Colour& colour) {
-    Find(control).back = colour;
+    model_.Find(control).back = colour;
 }
 
-void FakeWindow::SetEnabled(ControlRef control, bool on) { Find(control).enabled = on; }
+void FakeWindow::SetEnabled(ControlRef control, bool on) { model_.Find(control).enabled = on; }
 
-bool FakeWindow::IsEnabled(ControlRef control) const { return Find(control).enabled; }
+bool FakeWindow::IsEnabled(ControlRef control) const { return model_.Find(control).enabled; }
 
-void FakeWindow::SetVisible(ControlRef control, bool on) { Find(control).visible = on; }
+void FakeWindow::SetVisible(ControlRef control, bool on) { model_.Find(control).visible = on; }
 
-bool FakeWindow::IsVisible(ControlRef control) const { return Find(control).visible; }
+bool FakeWindow::IsVisible(ControlRef control) const { return model_.Find(control).visible; }
 
 void FakeWindow::SetValue(ControlRef control, int value) {
-    FakeControl& target = Find(control);
-    if (target.design.kind != ControlKind::optionButton) {
-        target.value = value;
-        return;
+    const std::size_t target = model_.IndexOf(control);
+    switch (model_.At(target).design->kind) {
+        case ControlKind::optionButton:
+            if (value == 0) {
+                model_.At(target).value = 0;
+            } else if (model_.TurnOptionOn(target)) {
+                events_.Click(control.name, control.index);
+            }
+            break;
+        case ControlKind::checkBox:
+            model_.SetCheckValue(target, value);
+            break;
+        default:
+            model_.At(target).value = value;
+            break;
     }
-    const bool wasOn = target.value != 0;
-    if (value == 0) {
-        target.value = 0;
-        return;
-    }
-    for (auto& [key, other] : controls_) {
-        if (other.design.kind == ControlKind::optionButton) other.value = 0;
-    }
-    target.value = 1;
-    if (!wasOn) events_.Click(target.design.name, target.design.index);
 }
 
-int FakeWindow::Value(ControlRef control) const { return Find(control).value; }
+int FakeWindow::Value(ControlRef control) const { return model_.Find(control).value; }
 
 void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
-    Find(control).items = std::move(items);
+    model_.Find(control).items = std::move(items);
 }
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    FakeControl& target = Find(control);
+    FakeControl& target = model_.Find(control);
     target.accessibleDescription =
-        text.empty() ? target.design.accessibleDescription : std::string(text);
+        text.empty() ? target.design->accessibleDescription : std::string(text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {
-    Menu(menu);
-    menusShown_.find(menu)->second = on;
+    model_.SetMenuShown(model_.MenuIndex(menu), on);
 }
 
 bool FakeWindow::IsMenuVisible(std::string_view menu) const {
-    Menu(menu);
-    return menusShown_.find(menu)->second;
-}
-
-bool FakeWindow::Usable(const FakeControl& control) const {
-    if (!open_ || !control.visible || !control.enabled) return false;
-    if (control.design.container.empty()) return true;
-    return Usable(Find({control.design.container, -1}));
+    return model_.IsMenuShown(model_.MenuIndex(menu));
 }
 
 bool FakeWindow::UserClick(std::string_view name, int index) {
-    FakeControl& control = Find({name, index});
+    const std::size_t control = model_.IndexOf({name, index});
     if (!Usable(control)) return false;
-    switch (control.design.kind) {
+    if (model_.At(control).design->tabIndex >= 0) focus_ = control;
+    switch (model_.At(control).design->kind) {
         case ControlKind::optionButton:
             SetValue({name, index}, 1);
             return true;
         case ControlKind::checkBox:
-            control.value = control.value == 0 ? 1 : 0;
+            model_.SetCheckValue(control, model_.At(control).value == 0 ? 1 : 0);
             return true;
         default:
             events_.Click(name, index);
@@ -167,37 +130,61 @@ bool FakeWindow::UserClick(std::string_view name, int index) {
 }
 
 bool FakeWindow::UserCheck(std::string_view name, bool on) {
-    FakeControl& control = Find({name, -1});
-    if (!Usable(control) || control.design.kind != ControlKind::checkBox) return false;
-    control.value = on ? 1 : 0;
+    const std::size_t control = model_.IndexOf({name, -1});
+    if (!Usable(control) || model_.At(control).design->kind != ControlKind::checkBox) return false;
+    model_.SetCheckValue(control, on ? 1 : 0);
     return true;
 }
 
 bool FakeWindow::UserType(std::string_view name, std::string_view text) {
-    FakeControl& control = Find({name, -1});
-    if (!Usable(control) || control.design.kind != ControlKind::textBox) return false;
-    control.caption = text;
+    const std::size_t control = model_.IndexOf({name, -1});
+    if (!Usable(control) || model_.At(control).design->kind != ControlKind::textBox) return false;
+    model_.At(control).caption = text;
     return true;
 }
 
 bool FakeWindow::UserMenu(std::string_view menu) {
-    if (!open_) return false;
-    for (const MenuDesign* item = &Menu(menu);; item = &Menu(item->parent)) {
-        if (!IsMenuVisible(item->name) || item->separator) return false;
-        if (item->parent.empty()) break;
-    }
+    if (!open_ || !model_.MenuReachable(model_.MenuIndex(menu))) return false;
     events_.MenuClick(menu);
     return true;
 }
 
 bool FakeWindow::UserKey(int key) {
-    if (!open_ || !design_.keyPreview) return false;
-    events_.KeyPress(key);
+    if (!open_) return false;
+    if (model_.Design().keyPreview) {
+        events_.KeyPress(key);
+        if (!open_ || services_.quit) return true;
+    }
+    if (key == 13) {
+        const bool focusUsable = focus_ && model_.Usable(*focus_);
+        Press(model_.EnterTarget(focusUsable ? focus_ : std::nullopt));
+    } else if (key == 27) {
+        Press(model_.EscapeTarget());
+    }
     return true;
 }
 
+void FakeWindow::Press(std::optional<std::size_t> button) {
+    if (!button) return;
+    const ControlDesign& design = *model_.At(*button).design;
+    events_.Click(design.name, design.index);
+}
+
+bool FakeWindow::UserFocus(std::string_view name, int index) {
+    const std::size_t control = model_.IndexOf({name, index});
+    if (!Usable(control) || model_.At(control).design->tabIndex < 0) return false;
+    focus_ = control;
+    return true;
+}
+
+ControlRef FakeWindow::Focused() const {
+    if (!focus_) return {};
+    const ControlDesign& design = *model_.At(*focus_).design;
+    return {design.name, design.index};
+}
+
 void FakeWindow::UserClose() {
-    if (!open_) return;
+    if (!open_ || services_.quit) return;
     events_.Unload();
     open_ = false;
 }

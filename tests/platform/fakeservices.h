@@ -15,20 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "formmodel.h"
 #include "windowservices.h"
 
 class FakeServices;
 
-struct FakeControl {
-    ControlDesign design;
-    std::string caption;
-    std::optional<Colour> back;
-    bool visible = true;
-    bool enabled = true;
-    int value = 0;
-    std::vector<std::string> items;
-    std::string accessibleDescription;
-};
+// The fake's controls are the form model's own state.
+using FakeControl = ControlState;
 
 class FakeWindow final : public Window {
 public:
@@ -40,8 +33,8 @@ public:
     void ShowModal() override;
     void Close() override;
     bool IsOpen() const override { return open_; }
-    void SetTitle(std::string_view title) override { title_ = title; }
-    std::string Title() const override { return title_; }
+    void SetTitle(std::string_view title) override { model_.SetTitle(title); }
+    std::string Title() const override { return model_.Title(); }
     void SetCaption(ControlRef control, std::string_view caption) override;
     std::string Caption(ControlRef control) const override;
     void SetBackColour(ControlRef control, const Colour& colour) override;
@@ -62,32 +55,33 @@ public:
     bool UserCheck(std::string_view name, bool on);  // a check box clicked to that value
     bool UserType(std::string_view name, std::string_view text);
     bool UserMenu(std::string_view menu);
+    // A key typed into the window: the key preview's KeyPress first, then Enter (13) and
+    // Escape (27) press their buttons, as the form model chooses them.
     bool UserKey(int key);
+    // The focus put on a control, as a click or Tab would; false when it takes no focus.
+    bool UserFocus(std::string_view name, int index = -1);
+    // The control with the focus, or an empty name.
+    ControlRef Focused() const;
     void UserClose();  // the close button: Unload, then closed
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
-    const WindowDesign& Design() const { return design_; }
+    const WindowDesign& Design() const { return model_.Design(); }
     Window* Owner() const { return owner_; }
     int Loads() const { return loads_; }
     int BroughtToFront() const { return fronts_; }
     bool WasShownModal() const { return modal_; }
 
 private:
-    FakeControl& Find(ControlRef control);
-    const FakeControl& Find(ControlRef control) const;
-    const MenuDesign& Menu(std::string_view menu) const;
-    bool Usable(const FakeControl& control) const;
+    bool Usable(std::size_t control) const { return open_ && model_.Usable(control); }
+    void Press(std::optional<std::size_t> button);
     void LoadOnce();
 
     FakeServices& services_;
-    WindowDesign design_;
+    FormModel model_;
     WindowEvents& events_;
     Window* owner_;
-    std::string title_;
-    std::map<std::pair<std::string, int>, FakeControl> controls_;
-    std::map<std::string, bool, std::less<>> menusShown_;
+    std::optional<std::size_t> focus_;
     bool open_ = false;
-    bool loaded_ = false;
     bool modal_ = false;
     int loads_ = 0;
     int fronts_ = 0;
@@ -131,6 +125,7 @@ public:
     std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
     void Quit() override;
+    bool IsEnding() const override { return quit; }
     std::filesystem::path ApplicationFolder() const override { return applicationFolder; }
     std::filesystem::path UserDataFolder() const override { return userDataFolder; }
     float SecondsSinceMidnight() const override { return secondsSinceMidnight; }

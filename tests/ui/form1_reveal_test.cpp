@@ -69,7 +69,7 @@ TEST(Form1Reveal, TrucosShowsThePanelInAnyState) {
     EXPECT_TRUE(PanelShown(game));
     EXPECT_TRUE(game.window().Caption({"Text1"}).empty());
     // Enter is not the panel's button.
-    EXPECT_FALSE(game.window().Control("Command1").design.isDefault);
+    EXPECT_FALSE(game.window().Control("Command1").design->isDefault);
 }
 
 TEST(Form1Reveal, ACodeThatDiffersInAnyCharacterRevealsNothing) {

@@ -22,7 +22,7 @@ QtTestServices::~QtTestServices() {
     // After the end of the program Qt leaves every event loop at once, new ones included,
     // until the application's own loop runs again: run it for a moment, so the next test's
     // modal windows and message boxes stay open.
-    if (qt_.IsQuitting()) {
+    if (qt_.IsEnding()) {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     }

@@ -62,6 +62,7 @@ public:
     }
     void PumpEvents() override { qt_.PumpEvents(); }
     void Quit() override { qt_.Quit(); }
+    bool IsEnding() const override { return qt_.IsEnding(); }
     std::filesystem::path ApplicationFolder() const override { return ProgramFolder(); }
     std::filesystem::path UserDataFolder() const override { return folder_.path() / "user"; }
     float SecondsSinceMidnight() const override { return qt_.SecondsSinceMidnight(); }

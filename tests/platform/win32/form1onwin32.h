@@ -49,6 +49,7 @@ public:
     }
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
+    bool IsEnding() const override { return real_.IsEnding(); }
     std::filesystem::path ApplicationFolder() const override { return ProgramFolder(); }
     std::filesystem::path UserDataFolder() const override { return folder_.path() / "user"; }
     float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }

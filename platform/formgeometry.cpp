@@ -1,0 +1,29 @@
+#include "formgeometry.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+Box FitToText(const Box& designed, TextAlignment alignment, int neededWidth, int neededHeight) {
+    Box place = designed;
+    if (neededWidth > designed.width) {
+        const int growth = neededWidth - designed.width;
+        switch (alignment) {
+            case TextAlignment::right:
+                place.left -= growth;
+                break;
+            case TextAlignment::centre:
+                place.left -= growth / 2;
+                break;
+            case TextAlignment::left:
+                break;
+        }
+        place.width = neededWidth;
+    }
+    place.height = std::max(designed.height, neededHeight);
+    return place;
+}
+
+Box LineStrip(int x1, int y1, int x2, int y2, int thickness) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(std::abs(x2 - x1), thickness),
+            std::max(std::abs(y2 - y1), thickness)};
+}

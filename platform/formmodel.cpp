@@ -1,0 +1,228 @@
+#include "formmodel.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+bool HoldsControls(ControlKind kind) {
+    return kind == ControlKind::frame || kind == ControlKind::pictureBox;
+}
+
+bool HasValue(ControlKind kind) {
+    return kind == ControlKind::checkBox || kind == ControlKind::optionButton;
+}
+
+class DesignChecker {
+public:
+    explicit DesignChecker(const WindowDesign& design) : design_(design) {}
+
+    void Check() {
+        for (const ControlDesign& control : design_.controls) CheckControl(control);
+        CheckButtons(&ControlDesign::isDefault, "default");
+        CheckButtons(&ControlDesign::isCancel, "cancel");
+        const auto on = std::count_if(
+            design_.controls.begin(), design_.controls.end(), [](const ControlDesign& c) {
+                return c.kind == ControlKind::optionButton && c.value != 0;
+            });
+        if (on > 1) throw FormFault(design_.name + ": more than one option button is on");
+        std::set<std::string, std::less<>> menus;
+        for (const MenuDesign& menu : design_.menus) CheckMenu(menu, menus);
+    }
+
+private:
+    [[noreturn]] void Fault(const ControlDesign& control, const std::string& what) const {
+        throw FormFault(design_.name + ": control " + ControlName(control.name, control.index) +
+                        ": " + what);
+    }
+
+    void CheckControl(const ControlDesign& control) {
+        if (control.name.empty()) Fault(control, "has no name");
+        if (control.index < -1) Fault(control, "has a negative index");
+        if (!seen_.emplace(control.name, control.index).second) Fault(control, "is there twice");
+        if (!control.container.empty()) {
+            const auto container = kinds_.find(std::pair(control.container, -1));
+            if (container == kinds_.end()) {
+                Fault(control, "stands in " + control.container +
+                                   ", which is not a control designed before it");
+            }
+            if (!HoldsControls(container->second)) {
+                Fault(control, "stands in " + control.container +
+                                   ", which is neither a frame nor a picture box");
+            }
+        }
+        if (HasValue(control.kind) && control.value != 0 && control.value != 1) {
+            Fault(control,
+                  "starts with the value " + std::to_string(control.value) + "; it holds 0 or 1");
+        }
+        if (control.fitText && control.kind != ControlKind::label) {
+            Fault(control, "fits its text, which only a label does");
+        }
+        if ((control.isDefault || control.isCancel) && control.kind != ControlKind::commandButton) {
+            Fault(control, "is a default or cancel button but not a command button");
+        }
+        kinds_.emplace(std::pair(control.name, control.index), control.kind);
+    }
+
+    void CheckButtons(bool ControlDesign::*role, const char* name) const {
+        const auto count = std::count_if(design_.controls.begin(), design_.controls.end(),
+                                         [role](const ControlDesign& c) { return c.*role; });
+        if (count > 1) {
+            throw FormFault(design_.name + ": more than one " + name + " button");
+        }
+    }
+
+    void CheckMenu(const MenuDesign& menu, std::set<std::string, std::less<>>& menus) const {
+        const std::string where = design_.name + ": menu " + menu.name;
+        if (menu.name.empty()) throw FormFault(design_.name + ": a menu has no name");
+        if (!menus.insert(menu.name).second) {
+            throw FormFault(where + ": is there twice");
+        }
+        if (!menu.parent.empty() && menus.find(menu.parent) == menus.end()) {
+            throw FormFault(where + ": stands in " + menu.parent +
+                            ", which is not a menu designed before it");
+        }
+        if (menu.separator && menu.parent.empty()) {
+            throw FormFault(where + ": a separator on the menu bar");
+        }
+        if (menu.functionKey < 0 || menu.functionKey > 12) {
+            throw FormFault(where + ": a function key other than F1 to F12");
+        }
+    }
+
+    const WindowDesign& design_;
+    std::set<std::pair<std::string, int>> seen_;
+    std::map<std::pair<std::string, int>, ControlKind> kinds_;
+};
+
+}  // namespace
+
+std::string ControlName(std::string_view name, int index) {
+    std::string text(name);
+    if (index >= 0) text += "(" + std::to_string(index) + ")";
+    return text;
+}
+
+void CheckDesign(const WindowDesign& design) { DesignChecker(design).Check(); }
+
+FormModel::FormModel(const WindowDesign& design) : design_(design), title_(design.caption) {
+    CheckDesign(design_);
+    controls_.reserve(design_.controls.size());
+    for (const ControlDesign& control : design_.controls) {
+        ControlState state;
+        state.design = &control;
+        state.caption = control.caption;
+        state.back = control.back;
+        state.text = control.text;
+        state.visible = control.visible;
+        state.enabled = control.enabled;
+        state.value = control.value;
+        state.accessibleDescription = control.accessibleDescription;
+        byName_.emplace(std::pair(control.name, control.index), controls_.size());
+        containers_.push_back(control.container.empty()
+                                  ? std::nullopt
+                                  : std::optional(byName_.at(std::pair(control.container, -1))));
+        controls_.push_back(std::move(state));
+    }
+    for (const MenuDesign& menu : design_.menus) menusShown_.push_back(menu.visible);
+}
+
+void FormModel::Fault(std::string_view what) const {
+    throw FormFault(design_.name + " has no " + std::string(what));
+}
+
+std::size_t FormModel::IndexOf(ControlRef control) const {
+    const auto found = byName_.find(std::pair(std::string(control.name), control.index));
+    if (found == byName_.end()) Fault("control " + ControlName(control.name, control.index));
+    return found->second;
+}
+
+std::optional<std::size_t> FormModel::ContainerOf(std::size_t control) const {
+    return containers_[control];
+}
+
+void FormModel::SetCheckValue(std::size_t control, int value) {
+    controls_[control].value = value != 0 ? 1 : 0;
+}
+
+bool FormModel::TurnOptionOn(std::size_t option) {
+    const bool wasOff = controls_[option].value == 0;
+    for (ControlState& other : controls_) {
+        if (other.design->kind == ControlKind::optionButton) other.value = 0;
+    }
+    controls_[option].value = 1;
+    return wasOff;
+}
+
+bool FormModel::Usable(std::size_t control) const {
+    for (std::optional<std::size_t> at = control; at; at = containers_[*at]) {
+        if (!controls_[*at].visible || !controls_[*at].enabled) return false;
+    }
+    return true;
+}
+
+std::vector<std::size_t> FormModel::TabOrder() const {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].design->tabIndex >= 0) order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return controls_[a].design->tabIndex < controls_[b].design->tabIndex;
+    });
+    return order;
+}
+
+std::optional<std::size_t> FormModel::FirstFocus() const {
+    for (const std::size_t control : TabOrder()) {
+        if (Usable(control)) return control;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FormModel::EnterTarget(std::optional<std::size_t> focused) const {
+    if (focused && controls_[*focused].design->kind == ControlKind::commandButton) {
+        if (Usable(*focused)) return focused;
+    }
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].design->isDefault) {
+            return Usable(i) ? std::optional(i) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FormModel::EscapeTarget() const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].design->isCancel) return Usable(i) ? std::optional(i) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::size_t FormModel::MenuIndex(std::string_view menu) const {
+    for (std::size_t i = 0; i < design_.menus.size(); ++i) {
+        if (design_.menus[i].name == menu) return i;
+    }
+    Fault("menu " + std::string(menu));
+}
+
+bool FormModel::SetMenuShown(std::size_t menu, bool on) {
+    if (menusShown_[menu] == on) return false;
+    menusShown_[menu] = on;
+    return true;
+}
+
+bool FormModel::MenuReachable(std::size_t menu) const {
+    if (design_.menus[menu].separator) return false;
+    for (std::size_t at = menu;;) {
+        if (!menusShown_[at]) return false;
+        const std::string& parent = design_.menus[at].parent;
+        if (parent.empty()) return true;
+        at = MenuIndex(parent);
+    }
+}
+
+bool FormModel::TakeLoad() {
+    if (loaded_) return false;
+    loaded_ = true;
+    return true;
+}
