@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -27,6 +28,7 @@
 
 #include "captionaccessible.h"
 #include "clicklabel.h"
+#include "formgeometry.h"
 #include "qtfonts.h"
 #include "qtlistbox.h"
 #include "qtservices.h"
@@ -36,18 +38,11 @@
 
 namespace {
 
-// Marks a label that grows to its text whenever its caption changes.
-constexpr char kFitText[] = "fitText";
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString Resource(const std::string& name) { return QStringLiteral(":/") + Text(name); }
-
-std::pair<std::string, int> Key(ControlRef control) {
-    return {std::string(control.name), control.index};
-}
 
 QString ObjectName(const ControlDesign& design) {
     if (design.index < 0) return QString::fromStdString(design.name);
@@ -93,31 +88,20 @@ void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>
     }
 }
 
-// The places were measured with the designs' fonts; a wider stand-in grows a label away from
-// its aligned edge instead of cutting its text.
-void FitToText(QLabel* label) {
-    QRect place = label->geometry();
-    const QSize needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
-    if (needed.width() > place.width()) {
-        if (label->alignment() & Qt::AlignRight) {
-            place.setLeft(place.right() + 1 - needed.width());
-        } else {
-            place.setWidth(needed.width());
-        }
-    }
-    if (needed.height() > place.height()) place.setHeight(needed.height());
-    label->setGeometry(place);
-}
+QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
 
 // A line of lineWidth pixels from one end to the other, drawn as a filled strip.
 QRect LineRect(const ControlDesign& design) {
     const QPoint from = TwipsPoint(design.left, design.top);
     const QPoint to = TwipsPoint(design.left + design.width, design.top + design.height);
-    const int left = std::min(from.x(), to.x());
-    const int top = std::min(from.y(), to.y());
-    const int width = std::max(std::abs(to.x() - from.x()), design.lineWidth);
-    const int height = std::max(std::abs(to.y() - from.y()), design.lineWidth);
-    return {left, top, width, height};
+    return ToRect(LineStrip(from.x(), from.y(), to.x(), to.y(), design.lineWidth));
+}
+
+// An exclusive group refuses to turn its last option off; the model's group spans the window.
+void TurnOff(QRadioButton* option) {
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
 }
 
 Qt::WindowFlags FlagsOf(const WindowDesign& design, bool owned) {
@@ -169,7 +153,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 
 QtWindow::QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events,
                    QtWindow* owner)
-    : services_(services), design_(design), events_(events) {
+    : services_(services), model_(design), events_(events) {
     widget_ = new FormWidget(*this, owner ? owner->Widget() : nullptr,
                              FlagsOf(design_, owner != nullptr));
     Build();
@@ -204,7 +188,8 @@ void QtWindow::Build() {
     // The client area alone sets the size; the user cannot drag the edges.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const ControlDesign& control : design_.controls) BuildControl(control);
+    controls_.resize(model_.Count(), nullptr);
+    for (std::size_t i = 0; i < model_.Count(); ++i) BuildControl(i);
     BuildMenus();
     SetTabOrder();
     widget_->adjustSize();
@@ -232,10 +217,11 @@ void QtWindow::Place() {
     }
 }
 
-void QtWindow::BuildControl(const ControlDesign& design) {
+void QtWindow::BuildControl(std::size_t index) {
+    const ControlDesign& design = *model_.At(index).design;
     QWidget* parent = client_;
-    if (!design.container.empty()) {
-        QWidget* container = Control({design.container, -1});
+    if (const auto containerIndex = model_.ContainerOf(index)) {
+        QWidget* container = controls_[*containerIndex];
         // A picture box holds its controls over its picture, inside its border.
         auto* inside =
             container->findChild<QLabel*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly);
@@ -243,7 +229,6 @@ void QtWindow::BuildControl(const ControlDesign& design) {
     }
     const QRect place = TwipsRect(design.left, design.top, design.width, design.height);
     const QString caption = Text(design.caption);
-    const ControlRef ref{design.name, design.index};
     QWidget* widget = nullptr;
 
     switch (design.kind) {
@@ -255,15 +240,15 @@ void QtWindow::BuildControl(const ControlDesign& design) {
             label->setWordWrap(design.wordWrap);
             if (design.border) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             QObject::connect(label, &ClickLabel::clicked, widget_,
-                             [this, name = design.name, index = design.index] {
-                                 Raise([&](WindowEvents& e) { e.Click(name, index); });
-                             });
+                             [this, index] { RaiseClick(index); });
             widget = label;
             break;
         }
         case ControlKind::checkBox: {
             auto* box = new WrapCheckBox(caption, parent);
             box->setChecked(design.value != 0);
+            QObject::connect(box, &QCheckBox::toggled, widget_,
+                             [this, index](bool on) { model_.SetCheckValue(index, on ? 1 : 0); });
             widget = box;
             break;
         }
@@ -271,27 +256,28 @@ void QtWindow::BuildControl(const ControlDesign& design) {
             auto* option = new QRadioButton(caption, parent);
             option->setChecked(design.value != 0);
             // An option's Click is its turning on, by the user or by the program.
-            QObject::connect(option, &QRadioButton::toggled, widget_,
-                             [this, name = design.name, index = design.index](bool on) {
-                                 if (on) Raise([&](WindowEvents& e) { e.Click(name, index); });
-                             });
+            QObject::connect(option, &QRadioButton::toggled, widget_, [this, index](bool on) {
+                if (on) OptionTurnedOn(index);
+            });
             widget = option;
             break;
         }
         case ControlKind::commandButton: {
             auto* button = new QPushButton(caption, parent);
-            // Enter presses the window's default button only, never the one with the focus.
+            // Enter reaches the window, whose model chooses the button it presses.
             button->setAutoDefault(false);
-            button->setDefault(design.isDefault);
+            button->setDefault(design.isDefault);  // its look
             QObject::connect(button, &QPushButton::clicked, widget_,
-                             [this, name = design.name, index = design.index] {
-                                 Raise([&](WindowEvents& e) { e.Click(name, index); });
-                             });
+                             [this, index] { RaiseClick(index); });
             widget = button;
             break;
         }
         case ControlKind::textBox: {
             auto* box = new QLineEdit(caption, parent);
+            QObject::connect(box, &QLineEdit::textChanged, widget_,
+                             [this, index](const QString& text) {
+                                 model_.At(index).caption = text.toStdString();
+                             });
             widget = box;
             break;
         }
@@ -352,13 +338,20 @@ void QtWindow::BuildControl(const ControlDesign& design) {
     widget->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     widget->setEnabled(design.enabled);
     if (!design.visible) widget->hide();
-    controls_[Key(ref)] = widget;
-    if (design.fitText) {
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setProperty(kFitText, true);
-            FitToText(label);
-        }
-    }
+    controls_[index] = widget;
+    if (design.fitText) FitLabel(index);
+}
+
+// The label measured afresh in its own font; where it then stands is the model's rule.
+void QtWindow::FitLabel(std::size_t control) {
+    auto* label = static_cast<QLabel*>(controls_[control]);
+    const ControlDesign& design = *model_.At(control).design;
+    const QRect designed = TwipsRect(design.left, design.top, design.width, design.height);
+    const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    const int frame = 2 * label->frameWidth();
+    label->setGeometry(
+        ToRect(FitToText({designed.x(), designed.y(), designed.width(), designed.height()},
+                         design.alignment, text.width() + frame, text.height() + frame)));
 }
 
 void QtWindow::BuildMenus() {
@@ -394,41 +387,28 @@ void QtWindow::BuildMenus() {
             if (item.functionKey > 0) {
                 action->setShortcut(QKeySequence(Qt::Key_F1 + (item.functionKey - 1)));
             }
-            QObject::connect(action, &QAction::triggered, widget_, [this, name = item.name] {
-                Raise([&](WindowEvents& e) { e.MenuClick(name); });
-            });
+            QObject::connect(action, &QAction::triggered, widget_,
+                             [this, menu = menus_.size(), name = item.name] {
+                                 if (!model_.MenuReachable(menu)) return;
+                                 Raise([&](WindowEvents& e) { e.MenuClick(name); });
+                             });
         }
         action->setObjectName(QString::fromStdString(item.name));
         action->setVisible(item.visible);
-        menus_[item.name] = action;
+        menus_.push_back(action);
     }
 }
 
 void QtWindow::SetTabOrder() {
-    std::vector<const ControlDesign*> order;
-    for (const ControlDesign& control : design_.controls) {
-        if (control.tabIndex >= 0) order.push_back(&control);
-    }
-    std::stable_sort(
-        order.begin(), order.end(),
-        [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    const std::vector<std::size_t> order = model_.TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(Control({order[i - 1]->name, order[i - 1]->index}),
-                             Control({order[i]->name, order[i]->index}));
+        QWidget::setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
     }
-    // The focus starts on the first control of the order that can take it.
-    for (const ControlDesign* control : order) {
-        if (control->visible && control->enabled) {
-            Control({control->name, control->index})->setFocus();
-            break;
-        }
-    }
+    if (const auto first = model_.FirstFocus()) controls_[*first]->setFocus();
 }
 
 void QtWindow::LoadOnce() {
-    if (loaded_) return;
-    loaded_ = true;
-    Raise([](WindowEvents& e) { e.Load(); });
+    if (model_.TakeLoad()) Raise([](WindowEvents& e) { e.Load(); });
 }
 
 void QtWindow::Raise(std::function<void(WindowEvents&)> event) {
@@ -441,20 +421,50 @@ void QtWindow::UserClosed() {
     Raise([](WindowEvents& e) { e.Unload(); });
 }
 
+void QtWindow::RaiseClick(std::size_t control) {
+    const ControlDesign& design = *model_.At(control).design;
+    Raise([&](WindowEvents& e) { e.Click(design.name, design.index); });
+}
+
+void QtWindow::OptionTurnedOn(std::size_t option) {
+    const bool wasOff = model_.TurnOptionOn(option);
+    ShowOptionValues();
+    if (wasOff) RaiseClick(option);
+}
+
+void QtWindow::ShowOptionValues() {
+    for (std::size_t i = 0; i < model_.Count(); ++i) {
+        auto* option = qobject_cast<QRadioButton*>(controls_[i]);
+        if (!option || option->isChecked() == (model_.At(i).value != 0)) continue;
+        if (model_.At(i).value != 0) {
+            option->setChecked(true);
+        } else {
+            TurnOff(option);
+        }
+    }
+}
+
+std::size_t QtWindow::IndexOf(const QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+        const auto found = std::find(controls_.begin(), controls_.end(), widget);
+        if (found != controls_.end()) return static_cast<std::size_t>(found - controls_.begin());
+    }
+    return model_.Count();
+}
+
 void QtWindow::UserKey(int key) {
     Raise([key](WindowEvents& e) { e.KeyPress(key); });
 }
 
 bool QtWindow::PressButton(bool cancel) {
-    for (const ControlDesign& control : design_.controls) {
-        if (control.kind != ControlKind::commandButton) continue;
-        if (!(cancel ? control.isCancel : control.isDefault)) continue;
-        auto* button = static_cast<QPushButton*>(Control({control.name, control.index}));
-        if (!button->isVisible() || !button->isEnabled()) return false;
-        button->click();
-        return true;
+    std::optional<std::size_t> focused;
+    if (const std::size_t at = IndexOf(QApplication::focusWidget()); at < model_.Count()) {
+        focused = at;
     }
-    return false;
+    const auto button = cancel ? model_.EscapeTarget() : model_.EnterTarget(focused);
+    if (!button) return false;
+    static_cast<QPushButton*>(controls_[*button])->click();
+    return true;
 }
 
 void QtWindow::Show() {
@@ -497,28 +507,20 @@ void QtWindow::SetTitle(std::string_view title) { widget_->setWindowTitle(Text(t
 
 std::string QtWindow::Title() const { return widget_->windowTitle().toStdString(); }
 
-QWidget* QtWindow::Control(ControlRef control) const {
-    const auto found = controls_.find(Key(control));
-    if (found == controls_.end()) {
-        throw std::out_of_range(design_.name + " has no control " + std::string(control.name));
-    }
-    return found->second;
-}
+QWidget* QtWindow::Control(ControlRef control) const { return controls_[model_.IndexOf(control)]; }
 
 QAction* QtWindow::MenuAction(std::string_view menu) const {
-    const auto found = menus_.find(menu);
-    if (found == menus_.end()) {
-        throw std::out_of_range(design_.name + " has no menu " + std::string(menu));
-    }
-    return found->second;
+    return menus_[model_.MenuIndex(menu)];
 }
 
 void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
-    QWidget* widget = Control(control);
+    const std::size_t index = model_.IndexOf(control);
+    model_.At(index).caption = caption;
+    QWidget* widget = controls_[index];
     const QString text = Text(caption);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         ::SetCaption(label, text);
-        if (label->property(kFitText).toBool()) FitToText(label);
+        if (model_.At(index).design->fitText) FitLabel(index);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
@@ -528,17 +530,12 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     }
 }
 
-std::string QtWindow::Caption(ControlRef control) const {
-    QWidget* widget = Control(control);
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text().toStdString();
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title().toStdString();
-    return {};
-}
+std::string QtWindow::Caption(ControlRef control) const { return model_.Find(control).caption; }
 
 void QtWindow::SetBackColour(ControlRef control, const Colour& colour) {
-    QWidget* widget = Control(control);
+    const std::size_t index = model_.IndexOf(control);
+    model_.At(index).back = colour;
+    QWidget* widget = controls_[index];
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), ToQColor(colour));
     widget->setPalette(palette);
@@ -546,70 +543,73 @@ void QtWindow::SetBackColour(ControlRef control, const Colour& colour) {
     if (widget->backgroundRole() == QPalette::Window) widget->setAutoFillBackground(true);
 }
 
-void QtWindow::SetEnabled(ControlRef control, bool on) { Control(control)->setEnabled(on); }
+void QtWindow::SetEnabled(ControlRef control, bool on) {
+    const std::size_t index = model_.IndexOf(control);
+    model_.At(index).enabled = on;
+    controls_[index]->setEnabled(on);
+}
 
-bool QtWindow::IsEnabled(ControlRef control) const { return Control(control)->isEnabled(); }
+bool QtWindow::IsEnabled(ControlRef control) const { return model_.Find(control).enabled; }
 
-void QtWindow::SetVisible(ControlRef control, bool on) { Control(control)->setVisible(on); }
+void QtWindow::SetVisible(ControlRef control, bool on) {
+    const std::size_t index = model_.IndexOf(control);
+    model_.At(index).visible = on;
+    controls_[index]->setVisible(on);
+}
 
-bool QtWindow::IsVisible(ControlRef control) const { return !Control(control)->isHidden(); }
+bool QtWindow::IsVisible(ControlRef control) const { return model_.Find(control).visible; }
 
 void QtWindow::SetValue(ControlRef control, int value) {
-    QWidget* widget = Control(control);
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        if (value != 0) {
-            // Turns the others off; its toggle, when it was off, raises its Click.
-            option->setChecked(true);
+    const std::size_t index = model_.IndexOf(control);
+    switch (model_.At(index).design->kind) {
+        case ControlKind::optionButton:
+            if (value != 0) {
+                // Its toggle, when it was off, turns the others off and raises its Click.
+                static_cast<QRadioButton*>(controls_[index])->setChecked(true);
+                return;
+            }
+            model_.At(index).value = 0;
+            TurnOff(static_cast<QRadioButton*>(controls_[index]));
             return;
-        }
-        // An exclusive group refuses to turn its last option off.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        box->setCheckState(value == 0   ? Qt::Unchecked
-                           : value == 1 ? Qt::Checked
-                                        : Qt::PartiallyChecked);
+        case ControlKind::checkBox:
+            model_.SetCheckValue(index, value);
+            static_cast<QCheckBox*>(controls_[index])->setChecked(model_.At(index).value != 0);
+            return;
+        default:
+            model_.At(index).value = value;
+            return;
     }
 }
 
-int QtWindow::Value(ControlRef control) const {
-    QWidget* widget = Control(control);
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) return option->isChecked() ? 1 : 0;
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        switch (box->checkState()) {
-            case Qt::Unchecked:
-                return 0;
-            case Qt::Checked:
-                return 1;
-            case Qt::PartiallyChecked:
-                return 2;
-        }
-    }
-    return 0;
-}
+int QtWindow::Value(ControlRef control) const { return model_.Find(control).value; }
 
 void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
-    if (auto* list = qobject_cast<QListView*>(Control(control))) SetListBoxItems(list, items);
+    const std::size_t index = model_.IndexOf(control);
+    if (auto* list = qobject_cast<QListView*>(controls_[index])) SetListBoxItems(list, items);
+    model_.At(index).items = std::move(items);
 }
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    QWidget* widget = Control(control);
-    const auto own = std::find_if(
-        design_.controls.begin(), design_.controls.end(),
-        [&](const ControlDesign& c) { return c.name == control.name && c.index == control.index; });
+    const std::size_t index = model_.IndexOf(control);
+    ControlState& state = model_.At(index);
+    state.accessibleDescription =
+        text.empty() ? state.design->accessibleDescription : std::string(text);
     // Only a label whose caption is read as a value has readers' words for its look; any
     // other control takes the text as its own description.
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (label && own != design_.controls.end() && own->captionIsValue) {
+    auto* label = qobject_cast<QLabel*>(controls_[index]);
+    if (label && state.design->captionIsValue) {
         SetLookDescription(label, Text(text));
         return;
     }
-    widget->setAccessibleDescription(text.empty() && own != design_.controls.end()
-                                         ? Text(own->accessibleDescription)
-                                         : Text(text));
+    controls_[index]->setAccessibleDescription(Text(state.accessibleDescription));
 }
 
-void QtWindow::SetMenuVisible(std::string_view menu, bool on) { MenuAction(menu)->setVisible(on); }
+void QtWindow::SetMenuVisible(std::string_view menu, bool on) {
+    const std::size_t index = model_.MenuIndex(menu);
+    model_.SetMenuShown(index, on);
+    menus_[index]->setVisible(on);
+}
 
-bool QtWindow::IsMenuVisible(std::string_view menu) const { return MenuAction(menu)->isVisible(); }
+bool QtWindow::IsMenuVisible(std::string_view menu) const {
+    return model_.IsMenuShown(model_.MenuIndex(menu));
+}

@@ -1,15 +1,17 @@
 #pragma once
 // One window of the program over Qt Widgets, built from its description: a dialog-based top
 // window holding a fixed client area (and the menu bar, when it has menus), with a real widget
-// for every control. It forwards the widgets' events to the window's handlers and holds no rule
-// and no text of its own.
+// for every control. The form model holds the controls' state and rules; this window keeps the
+// widgets in step with it and hands it the user's actions. It holds no text of its own.
 
 #include <QPointer>
 #include <QWidget>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "formmodel.h"
 #include "windowservices.h"
 
 class QAction;
@@ -70,24 +72,30 @@ public:
 private:
     friend class FormWidget;
     void Build();
-    void BuildControl(const ControlDesign& design);
+    void BuildControl(std::size_t index);
     void BuildMenus();
     void SetTabOrder();
     void Place();
     void LoadOnce();
     void Raise(std::function<void(WindowEvents&)> event);
+    void RaiseClick(std::size_t control);
+    // The user or the program turned an option's widget on.
+    void OptionTurnedOn(std::size_t option);
+    void ShowOptionValues();
+    void FitLabel(std::size_t control);
+    std::size_t IndexOf(const QWidget* widget) const;
     void UserClosed();
     void UserKey(int key);
-    // Enter presses the default button and Escape the cancel button, when there is one.
+    // Enter and Escape press the button the form model chooses; false when it chose none.
     bool PressButton(bool cancel);
 
     QtServices& services_;
-    WindowDesign design_;
+    FormModel model_;
+    const WindowDesign& design_ = model_.Design();
     WindowEvents& events_;
     QPointer<FormWidget> widget_;
     QWidget* client_ = nullptr;
-    std::map<std::pair<std::string, int>, QWidget*> controls_;
-    std::map<std::string, QAction*, std::less<>> menus_;
-    bool loaded_ = false;
+    std::vector<QWidget*> controls_;  // as the model orders them
+    std::vector<QAction*> menus_;
     bool closingByProgram_ = false;
 };

@@ -85,6 +85,7 @@ void Press(QObject* cell) {
 }
 
 void RevealComputerFleet(Form1OnQt& game) {
+    QTest::mouseClick(game.Child<QWidget>("Label4"), Qt::LeftButton);  // shows the item
     game.TriggerMenu("mnuCheats");
     game.Child<QLineEdit>("Text1")->setText(QString::fromStdString(RevealCode()));
     QTest::mouseClick(game.Child<QPushButton>("Command1"), Qt::LeftButton);
@@ -401,6 +402,7 @@ private slots:
     void noVisibleControlIsLeftUnnamed() {
         Form1OnQt game;
         // With the reveal panel shown, so its two controls are walked too.
+        QTest::mouseClick(game.Child<QWidget>("Label4"), Qt::LeftButton);  // shows the item
         game.TriggerMenu("mnuCheats");
         QVERIFY(game.Child<QLineEdit>("Text1")->isVisible());
         QList<QWidget*> shown = game.Widget()->findChildren<QWidget*>();

@@ -155,6 +155,7 @@ private slots:
         Form1OnQt game;
         game.ScriptComputerFleet();
         game.StartBattle();
+        QTest::mouseClick(game.Child<QWidget>("Label4"), Qt::LeftButton);  // shows the item
         game.TriggerMenu("mnuCheats");
         auto* text1 = game.Child<QLineEdit>("Text1");
         QTest::keyClicks(text1, QString::fromStdString(RevealCode()));

@@ -449,9 +449,8 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("Enter on another button presses the default")
-            << true << true << "cmdOtro" << int(Qt::Key_Return)
-            << QStringList{"Click cmdAceptar -1"};
+        QTest::newRow("Enter on another button presses that one")
+            << true << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{"Click cmdOtro -1"};
         QTest::newRow("Enter in a text box presses the default")
             << true << false << "txtNombre" << int(Qt::Key_Return)
             << QStringList{"Click cmdAceptar -1"};
@@ -460,8 +459,8 @@ private slots:
             << QStringList{"Click cmdAceptar -1"};
         QTest::newRow("Enter in a text box without a default presses nothing")
             << false << true << "txtNombre" << int(Qt::Key_Return) << QStringList{};
-        QTest::newRow("Enter on a button without a default presses nothing")
-            << false << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{};
+        QTest::newRow("Enter on a button without a default presses that one")
+            << false << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{"Click cmdOtro -1"};
         QTest::newRow("Escape presses the cancel button")
             << true << true << "txtNombre" << int(Qt::Key_Escape)
             << QStringList{"Click cmdCancelar -1"};
