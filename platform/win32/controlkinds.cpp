@@ -1,8 +1,5 @@
 #include "controlkinds.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 bool IsSurface(ControlKind kind) {
     return kind == ControlKind::frame || kind == ControlKind::pictureBox ||
            kind == ControlKind::image;
@@ -25,11 +22,4 @@ Colour KindText(ControlKind kind) {
         return Colour::System(SystemColour::windowText);
     }
     return Colour::System(SystemColour::btnText);
-}
-
-void DescriptionFault(const std::string& window, const char* what, std::string_view name,
-                      int index) {
-    std::fprintf(stderr, "%s has no %s %.*s (index %d)\n", window.c_str(), what,
-                 static_cast<int>(name.size()), name.data(), index);
-    std::abort();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // What the parts of a Win32 window share about its controls: which kinds are surfaces that
-// hold others, which carry a check, the colours a kind has when its description gives none,
-// and the one way a description's fault is reported.
+// hold others, which carry a check, and the colours a kind has when its description gives none.
 
 #include <string>
 #include <string_view>
@@ -13,7 +12,3 @@ bool IsSurface(ControlKind kind);
 bool HasCheck(ControlKind kind);
 Colour KindBack(ControlKind kind);
 Colour KindText(ControlKind kind);
-
-// A name the description lacks is a fault in the window's code, found at its first run.
-[[noreturn]] void DescriptionFault(const std::string& window, const char* what,
-                                   std::string_view name, int index);

@@ -58,20 +58,3 @@ std::wstring MenuCaption(const MenuDesign& menu) {
     if (menu.functionKey > 0) caption += L"\tF" + std::to_wstring(menu.functionKey);
     return caption;
 }
-
-bool MenuReachable(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
-                   std::size_t item) {
-    if (item >= menus.size() || menus[item].separator) return false;
-    // Bounded by the number of menus, so a description whose parents loop still ends.
-    for (std::size_t steps = 0; steps <= menus.size(); ++steps) {
-        if (!shown[item]) return false;
-        const std::string& parent = menus[item].parent;
-        if (parent.empty()) return true;
-        const auto found =
-            std::find_if(menus.begin(), menus.end(),
-                         [&parent](const MenuDesign& menu) { return menu.name == parent; });
-        if (found == menus.end()) return false;
-        item = static_cast<std::size_t>(found - menus.begin());
-    }
-    return false;
-}

@@ -23,8 +23,3 @@ UniqueAccelerators BuildAccelerators(const std::vector<MenuDesign>& menus);
 
 // The caption with its function key after a tab, as menus show a shortcut.
 std::wstring MenuCaption(const MenuDesign& menu);
-
-// Whether the user can reach item i: it and every menu it stands in are shown, and it is
-// not a separator.
-bool MenuReachable(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
-                   std::size_t item);

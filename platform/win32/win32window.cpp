@@ -8,6 +8,7 @@
 
 #include "controlkinds.h"
 #include "fonts.h"
+#include "formgeometry.h"
 #include "menubar.h"
 #include "styles.h"
 #include "utf16.h"
@@ -41,22 +42,14 @@ void MoveTo(HWND window, const RECT& place) {
 
 Win32Window::Win32Window(Win32Services& services, const WindowDesign& design, WindowEvents& events,
                          Win32Window* owner)
-    : services_(services), design_(design), events_(events), title_(design.caption) {
-    for (const MenuDesign& menu : design_.menus) menusShown_.push_back(menu.visible);
-    controls_.reserve(design_.controls.size());
-    for (const ControlDesign& control : design_.controls) {
-        Control state;
-        state.design = &control;
-        state.back = control.back;
-        state.caption = control.caption;
-        state.visible = control.visible;
-        state.enabled = control.enabled;
-        state.value = control.value;
-        state.accessibleDescription = control.accessibleDescription;
-        if (!byName_.emplace(std::pair(control.name, control.index), controls_.size()).second) {
-            DescriptionFault(design_.name, "single control", control.name, control.index);
-        }
-        controls_.push_back(std::move(state));
+    : services_(services), model_(design), events_(events) {
+    controls_.reserve(model_.Count());
+    for (std::size_t i = 0; i < model_.Count(); ++i) {
+        Control control;
+        control.index = i;
+        control.design = model_.At(i).design;
+        control.state = &model_.At(i);
+        controls_.push_back(std::move(control));
     }
     services_.Add(this);
     CreateFrame(owner);
@@ -84,7 +77,7 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     HWND ownerHandle = owner ? owner->hwnd_ : nullptr;
     if (!ownerHandle && !design_.taskBar) ownerHandle = services_.HiddenOwner();
     const Styles styles = WindowStyles(design_, owner != nullptr);
-    menuBar_ = BuildMenuBar(design_.menus, menusShown_).release();
+    menuBar_ = BuildMenuBar(design_.menus, model_.MenusShown()).release();
     accelerators_ = BuildAccelerators(design_.menus);
 
     RECT frame{0, 0, services_.PixelsX(design_.clientWidth),
@@ -170,13 +163,9 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
     const ControlDesign& design = *control.design;
 
     control.surface = hwnd_;
-    if (!design.container.empty()) {
-        const auto container = byName_.find(std::pair(design.container, -1));
-        if (container == byName_.end() || !IsSurface(controls_[container->second].design->kind)) {
-            DescriptionFault(design_.name, "container", design.container, -1);
-        }
-        CreateControl(container->second, made, codecs);
-        control.surface = controls_[container->second].hwnd;
+    if (const auto container = model_.ContainerOf(index)) {
+        CreateControl(*container, made, codecs);
+        control.surface = controls_[*container].hwnd;
     }
     const int left = services_.PixelsX(design.left);
     const int top = services_.PixelsY(design.top);
@@ -188,8 +177,8 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
     const wchar_t* className = ControlClassName(design.kind);
     if (!className || !control.surface) return;  // a line is drawn by its surface
     Styles styles = ControlStyles(design);
-    if (control.visible) styles.style |= WS_VISIBLE;
-    if (!control.enabled) styles.style |= WS_DISABLED;
+    if (control.state->visible) styles.style |= WS_VISIBLE;
+    if (!control.state->enabled) styles.style |= WS_DISABLED;
     control.hwnd = ::CreateWindowExW(
         styles.extended, className, Wide(design.caption).c_str(), styles.style, control.place.left,
         control.place.top, Width(control.place), Height(control.place), control.surface,
@@ -201,7 +190,8 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
     if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.
         ::SetWindowTheme(control.hwnd, L"", L"");
-        ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
+        ::SendMessageW(control.hwnd, BM_SETCHECK,
+                       control.state->value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
@@ -254,12 +244,12 @@ void Win32Window::ArrangeOrder(HWND surface) {
     }
 }
 
-// A label that would cut its text grows away from its aligned edge instead; the places were
-// measured with fonts that the system may lack.
+// A label that would cut its text grows as the model places it; the places were measured with
+// fonts that the system may lack.
 void Win32Window::FitToText(Control& control) {
     if (!control.hwnd) return;
     const ControlDesign& design = *control.design;
-    const std::wstring text = Wide(Caption({design.name, design.index}));
+    const std::wstring text = Wide(control.state->caption);
     RECT needed{0, 0, Width(control.place), 0};
     {
         const MemoryDc dc;
@@ -274,29 +264,17 @@ void Win32Window::FitToText(Control& control) {
     const int width = Width(needed) + Width(edges);
     const int height = Height(needed) + Height(edges);
 
-    RECT place = control.place;
-    if (width > Width(place)) {
-        switch (design.alignment) {
-            case TextAlignment::right:
-                place.left = place.right - width;
-                break;
-            case TextAlignment::centre:
-                place.left -= (width - Width(place)) / 2;
-                place.right = place.left + width;
-                break;
-            case TextAlignment::left:
-                place.right = place.left + width;
-                break;
-        }
-    }
-    if (height > Height(place)) place.bottom = place.top + height;
-    MoveTo(control.hwnd, place);
+    const RECT& designed = control.place;
+    const Box place = ::FitToText({designed.left, designed.top, Width(designed), Height(designed)},
+                                  design.alignment, width, height);
+    MoveTo(control.hwnd,
+           {place.left, place.top, place.left + place.width, place.top + place.height});
 }
 
 void Win32Window::RebuildMenuBar() {
     if (!hwnd_) return;
     const HMENU old = menuBar_;
-    menuBar_ = BuildMenuBar(design_.menus, menusShown_).release();
+    menuBar_ = BuildMenuBar(design_.menus, model_.MenusShown()).release();
     ::SetMenu(hwnd_, menuBar_);
     if (old) ::DestroyMenu(old);
     ::DrawMenuBar(hwnd_);

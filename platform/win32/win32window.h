@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "formmodel.h"
 #include "handles.h"
 #include "pictures.h"
 #include "windowservices.h"
@@ -60,19 +61,16 @@ public:
     void Destroy();
 
 private:
+    // What the toolkit adds to a control of the model.
     struct Control {
-        const ControlDesign* design;
+        std::size_t index = 0;
+        const ControlDesign* design = nullptr;
+        ControlState* state = nullptr;
         HWND hwnd = nullptr;
         HWND surface = nullptr;  // the window or container it stands in
         RECT place{};            // in the surface's client area, as laid out
-        std::optional<Colour> back;
-        std::string caption;  // a line's, which has no window to hold it
         HFONT font = nullptr;
-        bool visible = true;
-        bool enabled = true;
-        int value = 0;
         std::unique_ptr<Picture> picture;
-        std::string accessibleDescription;
     };
 
     static LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
@@ -109,39 +107,35 @@ private:
     void FocusFirst();
     void PressButton(bool defaultButton);
     void TurnOptionOn(Control& option);
+    void ShowOptionValues();
     bool PreviewKey(const MSG& message);
     void EnableDisabledWindows();
     void MoveFocusFrom(HWND control);
-    void RememberState();
     void Place();
     COLORREF LineColour(const Control& line) const;
 
     Control& Find(ControlRef control);
     const Control& Find(ControlRef control) const;
     Control* FindByHandle(HWND handle);
-    std::size_t MenuIndex(std::string_view menu) const;
-    bool Usable(const Control& control) const;
+    bool Usable(const Control& control) const { return model_.Usable(control.index); }
     Colour BackOf(const Control& control) const;
     Colour TextOf(const Control& control) const;
     Colour SurfaceBack(HWND surface) const;
     RECT LineBounds(const Control& line) const;
 
     Win32Services& services_;
-    const WindowDesign design_;
+    FormModel model_;
+    const WindowDesign& design_ = model_.Design();
     WindowEvents& events_;
     HWND hwnd_ = nullptr;
     bool shown_ = false;
-    bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<Control> controls_;
-    std::map<std::pair<std::string, int>, std::size_t> byName_;
     std::map<HWND, std::size_t> byHandle_;
-    std::vector<bool> menusShown_;
     HMENU menuBar_ = nullptr;  // the window's own: it destroys it with itself
     UniqueAccelerators accelerators_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
-    std::string title_;  // what the title bar said when the window went
     HWND lastFocus_ = nullptr;
     std::vector<HWND> disabledWhileModal_;
 };

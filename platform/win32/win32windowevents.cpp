@@ -70,9 +70,6 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (LOWORD(wParam) == WA_INACTIVE) OnActivate(false);
             break;
-        case WM_DESTROY:
-            RememberState();
-            break;
         case WM_NCDESTROY: {
             const LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
             ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -140,7 +137,7 @@ void Win32Window::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id < kFirstMenuCommand) return;
     const std::size_t item = id - kFirstMenuCommand;
     // A function key reaches a hidden item too; the user could not have chosen it.
-    if (!MenuReachable(design_.menus, menusShown_, item)) return;
+    if (item >= design_.menus.size() || !model_.MenuReachable(item)) return;
     const std::string name = design_.menus[item].name;
     events_.MenuClick(name);
 }
@@ -157,11 +154,15 @@ void Win32Window::OnControlNotice(Control& control, WORD code) {
             break;
         case ControlKind::checkBox:
             if (code == BN_CLICKED) {
-                control.value = ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                model_.SetCheckValue(
+                    control.index, ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED);
             }
             break;
         case ControlKind::optionButton:
             if (code == BN_CLICKED) TurnOptionOn(control);
+            break;
+        case ControlKind::textBox:
+            if (code == EN_CHANGE) control.state->caption = WindowText(control.hwnd);
             break;
         default:
             break;
@@ -221,7 +222,8 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
         }
     }
     for (const Control& line : controls_) {
-        if (line.design->kind != ControlKind::line || !line.visible || line.surface != surface)
+        if (line.design->kind != ControlKind::line || !line.state->visible ||
+            line.surface != surface)
             continue;
         const COLORREF colour = LineColour(line);
         const int width = std::max(line.design->lineWidth, 1);
@@ -257,8 +259,7 @@ bool Win32Window::RaiseKeyPress(int key) {
 }
 
 bool Win32Window::LoadOnce() {
-    if (!loaded_) {
-        loaded_ = true;
+    if (model_.TakeLoad()) {
         std::weak_ptr<int> alive = alive_;
         events_.Load();
         if (alive.expired()) return false;
@@ -316,14 +317,15 @@ void Win32Window::BringToFront() {
 }
 
 void Win32Window::FocusFirst() {
-    const Control* first = nullptr;
-    for (const Control& control : controls_) {
-        if (!control.hwnd || control.design->tabIndex < 0 || !Usable(control)) continue;
+    for (const std::size_t index : model_.TabOrder()) {
+        const Control& control = controls_[index];
+        if (!control.hwnd || !Usable(control)) continue;
         // An option button off has given its tab stop to the one on.
         if ((::GetWindowLongPtrW(control.hwnd, GWL_STYLE) & WS_TABSTOP) == 0) continue;
-        if (!first || control.design->tabIndex < first->design->tabIndex) first = &control;
+        ::SetFocus(control.hwnd);
+        return;
     }
-    ::SetFocus(first ? first->hwnd : hwnd_);
+    ::SetFocus(hwnd_);
 }
 
 void Win32Window::MoveFocusFrom(HWND control) {
@@ -333,35 +335,25 @@ void Win32Window::MoveFocusFrom(HWND control) {
     ::SetFocus(next && next != control ? next : hwnd_);
 }
 
-// Enter presses the command button that has the focus, else the default one; Escape the cancel
-// one; none of them when hidden or disabled.
 void Win32Window::PressButton(bool defaultButton) {
-    if (defaultButton) {
-        const Control* focused = FindByHandle(::GetFocus());
-        if (focused && focused->design->kind == ControlKind::commandButton && Usable(*focused)) {
-            RaiseClick(*focused);
-            return;
-        }
-    }
-    for (const Control& control : controls_) {
-        if (control.design->kind != ControlKind::commandButton || !Usable(control)) continue;
-        if (defaultButton ? control.design->isDefault : control.design->isCancel) {
-            RaiseClick(control);
-            return;
-        }
-    }
+    std::optional<std::size_t> focused;
+    if (const Control* control = FindByHandle(::GetFocus())) focused = control->index;
+    const auto button = defaultButton ? model_.EnterTarget(focused) : model_.EscapeTarget();
+    if (button) RaiseClick(controls_[*button]);
 }
 
 void Win32Window::TurnOptionOn(Control& option) {
-    const bool wasOn = option.value != 0;
-    for (Control& other : controls_) {
-        if (&other == &option || other.design->kind != ControlKind::optionButton) continue;
-        other.value = 0;
-        if (other.hwnd) ::SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+    const bool wasOff = model_.TurnOptionOn(option.index);
+    ShowOptionValues();
+    if (wasOff) RaiseClick(option);
+}
+
+void Win32Window::ShowOptionValues() {
+    for (const Control& control : controls_) {
+        if (control.design->kind != ControlKind::optionButton || !control.hwnd) continue;
+        ::SendMessageW(control.hwnd, BM_SETCHECK,
+                       control.state->value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    option.value = 1;
-    if (option.hwnd) ::SendMessageW(option.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-    if (!wasOn) RaiseClick(option);
 }
 
 bool Win32Window::PreTranslate(MSG& message) {
@@ -381,17 +373,4 @@ bool Win32Window::PreviewKey(const MSG& message) {
     if (!typed || services_.IsEnding()) return false;
     if (!RaiseKeyPress(static_cast<int>(message.wParam))) return true;
     return hwnd_ == nullptr;
-}
-
-// What the code may still read once the window is gone.
-void Win32Window::RememberState() {
-    title_ = WindowText(hwnd_);
-    for (Control& control : controls_) {
-        if (!control.hwnd) continue;
-        if (control.design->kind == ControlKind::line) continue;
-        control.caption = WindowText(control.hwnd);
-        if (HasCheck(control.design->kind)) {
-            control.value = ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        }
-    }
 }

@@ -11,29 +11,26 @@
 #include "win32services.h"
 
 void Win32Window::SetTitle(std::string_view title) {
-    title_ = title;
+    model_.SetTitle(title);
     if (hwnd_) ::SetWindowTextW(hwnd_, Wide(title).c_str());
 }
 
-std::string Win32Window::Title() const { return hwnd_ ? WindowText(hwnd_) : title_; }
+std::string Win32Window::Title() const { return model_.Title(); }
 
 void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     Control& control = Find(ref);
-    control.caption = caption;
+    control.state->caption = caption;
     if (!control.hwnd) return;
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
     if (control.design->fitText) FitToText(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 
-std::string Win32Window::Caption(ControlRef ref) const {
-    const Control& control = Find(ref);
-    return control.hwnd ? WindowText(control.hwnd) : control.caption;
-}
+std::string Win32Window::Caption(ControlRef ref) const { return Find(ref).state->caption; }
 
 void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
     Control& control = Find(ref);
-    control.back = colour;
+    control.state->back = colour;
     if (control.hwnd) {
         ::RedrawWindow(control.hwnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -45,17 +42,17 @@ void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
 
 void Win32Window::SetEnabled(ControlRef ref, bool on) {
     Control& control = Find(ref);
-    control.enabled = on;
+    control.state->enabled = on;
     if (!control.hwnd) return;
     if (!on) MoveFocusFrom(control.hwnd);
     ::EnableWindow(control.hwnd, on ? TRUE : FALSE);
 }
 
-bool Win32Window::IsEnabled(ControlRef ref) const { return Find(ref).enabled; }
+bool Win32Window::IsEnabled(ControlRef ref) const { return Find(ref).state->enabled; }
 
 void Win32Window::SetVisible(ControlRef ref, bool on) {
     Control& control = Find(ref);
-    control.visible = on;
+    control.state->visible = on;
     if (control.hwnd) {
         if (!on) MoveFocusFrom(control.hwnd);
         ::ShowWindow(control.hwnd, on ? SW_SHOWNA : SW_HIDE);
@@ -65,36 +62,40 @@ void Win32Window::SetVisible(ControlRef ref, bool on) {
     }
 }
 
-bool Win32Window::IsVisible(ControlRef ref) const { return Find(ref).visible; }
+bool Win32Window::IsVisible(ControlRef ref) const { return Find(ref).state->visible; }
 
 void Win32Window::SetValue(ControlRef ref, int value) {
     Control& control = Find(ref);
-    if (control.design->kind == ControlKind::optionButton) {
-        if (value != 0) {
-            TurnOptionOn(control);  // may raise Click
+    switch (control.design->kind) {
+        case ControlKind::optionButton:
+            if (value != 0) {
+                TurnOptionOn(control);  // may raise Click
+                return;
+            }
+            control.state->value = 0;
+            ShowOptionValues();
             return;
-        }
-        control.value = 0;
-        if (control.hwnd) ::SendMessageW(control.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
-        return;
-    }
-    control.value = value;
-    if (control.design->kind == ControlKind::checkBox && control.hwnd) {
-        ::SendMessageW(control.hwnd, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+        case ControlKind::checkBox:
+            model_.SetCheckValue(control.index, value);
+            if (control.hwnd) {
+                ::SendMessageW(control.hwnd, BM_SETCHECK,
+                               control.state->value ? BST_CHECKED : BST_UNCHECKED, 0);
+            }
+            return;
+        default:
+            control.state->value = value;
+            return;
     }
 }
 
-int Win32Window::Value(ControlRef ref) const {
-    const Control& control = Find(ref);
-    if (control.hwnd && HasCheck(control.design->kind)) {
-        return ::SendMessageW(control.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-    }
-    return control.value;
-}
+int Win32Window::Value(ControlRef ref) const { return Find(ref).state->value; }
 
 void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
     const Control& control = Find(ref);
-    if (!control.hwnd || control.design->kind != ControlKind::listBox) return;
+    if (!control.hwnd || control.design->kind != ControlKind::listBox) {
+        control.state->items = std::move(items);
+        return;
+    }
     std::vector<std::wstring> entries;
     entries.reserve(items.size());
     std::size_t bytes = 0;
@@ -111,33 +112,29 @@ void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
     }
     ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
     ::RedrawWindow(control.hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+    control.state->items = std::move(items);
 }
 
 void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {
-    Find(ref).accessibleDescription = text;
+    ControlState& state = *Find(ref).state;
+    state.accessibleDescription =
+        text.empty() ? state.design->accessibleDescription : std::string(text);
 }
 
 void Win32Window::SetMenuVisible(std::string_view menu, bool on) {
-    const std::size_t item = MenuIndex(menu);
-    if (menusShown_[item] == on) return;
-    menusShown_[item] = on;
-    RebuildMenuBar();
+    if (model_.SetMenuShown(model_.MenuIndex(menu), on)) RebuildMenuBar();
 }
 
 bool Win32Window::IsMenuVisible(std::string_view menu) const {
-    return menusShown_[MenuIndex(menu)];
+    return model_.IsMenuShown(model_.MenuIndex(menu));
 }
 
 HWND Win32Window::ControlHandle(ControlRef ref) const { return Find(ref).hwnd; }
 
-Win32Window::Control& Win32Window::Find(ControlRef ref) {
-    const auto found = byName_.find(std::pair(std::string(ref.name), ref.index));
-    if (found == byName_.end()) DescriptionFault(design_.name, "control", ref.name, ref.index);
-    return controls_[found->second];
-}
+Win32Window::Control& Win32Window::Find(ControlRef ref) { return controls_[model_.IndexOf(ref)]; }
 
 const Win32Window::Control& Win32Window::Find(ControlRef ref) const {
-    return const_cast<Win32Window*>(this)->Find(ref);
+    return controls_[model_.IndexOf(ref)];
 }
 
 Win32Window::Control* Win32Window::FindByHandle(HWND handle) {
@@ -146,21 +143,8 @@ Win32Window::Control* Win32Window::FindByHandle(HWND handle) {
     return found == byHandle_.end() ? nullptr : &controls_[found->second];
 }
 
-std::size_t Win32Window::MenuIndex(std::string_view menu) const {
-    for (std::size_t i = 0; i < design_.menus.size(); ++i) {
-        if (design_.menus[i].name == menu) return i;
-    }
-    DescriptionFault(design_.name, "menu", menu, -1);
-}
-
-bool Win32Window::Usable(const Control& control) const {
-    if (!control.visible || !control.enabled) return false;
-    if (control.design->container.empty()) return true;
-    return Usable(Find({control.design->container, -1}));
-}
-
 Colour Win32Window::BackOf(const Control& control) const {
-    if (control.back) return *control.back;
+    if (control.state->back) return *control.state->back;
     // An image has no ground of its own: what stands behind it shows through.
     if (control.design->kind == ControlKind::image) return SurfaceBack(control.surface);
     return KindBack(control.design->kind);
@@ -181,7 +165,7 @@ Colour Win32Window::SurfaceBack(HWND surface) const {
 
 COLORREF Win32Window::LineColour(const Control& line) const {
     if (line.design->text) return ColourRef(*line.design->text);
-    if (line.back) return ColourRef(*line.back);
+    if (line.state->back) return ColourRef(*line.state->back);
     return ColourRef(KindText(ControlKind::line));
 }
 
