@@ -55,6 +55,16 @@ const FakeControl& FakeWindow::Control(std::string_view name, int index) const {
     return model_.Find({name, index});
 }
 
+Box FakeWindow::PlaceOf(ControlRef control) const {
+    const FakeControl& state = model_.Find(control);
+    const Box twips = DesignedBox(*state.design);
+    const Box designed{twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
+    if (!state.design->fitText) return designed;
+    const auto characters = std::count_if(state.caption.begin(), state.caption.end(),
+                                          [](char c) { return (c & 0xC0) != 0x80; });
+    return FitToText(designed, state.design->alignment, 7 * static_cast<int>(characters), 13);
+}
+
 void FakeWindow::SetCaption(ControlRef control, std::string_view caption) {
     model_.Find(control).caption = caption;
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "formgeometry.h"
 #include "formmodel.h"
 #include "windowservices.h"
 
@@ -65,6 +66,9 @@ public:
     void UserClose();  // the close button: Unload, then closed
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
+    // Where the control stands, in pixels of 15 twips, as a fixed-pitch font of 7 by 13
+    // pixels measures a fitted label's text.
+    Box PlaceOf(ControlRef control) const;
     const WindowDesign& Design() const { return model_.Design(); }
     Window* Owner() const { return owner_; }
     int Loads() const { return loads_; }

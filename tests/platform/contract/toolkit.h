@@ -1,0 +1,92 @@
+#pragma once
+// What the contract of the window services needs of each toolkit under test: its services,
+// and a hand and an eye on its real controls. Each test binary links one implementation.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formgeometry.h"
+#include "windowservices.h"
+
+enum class DialogKey { enter, escape };
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    virtual WindowServices& Services() = 0;
+
+    // Shown, in front and holding the keyboard, as a window the player has just opened.
+    virtual void ShowActive(Window& window) = 0;
+
+    // The user's hand, each on the real controls and each done, as far as it goes, when it
+    // returns. A click goes to a control only when the player could reach it on screen.
+    virtual void Click(Window& window, ControlRef control) = 0;
+    virtual void Focus(Window& window, ControlRef control) = 0;
+    virtual void Press(Window& window, DialogKey key) = 0;
+    virtual void Type(Window& window, ControlRef control, std::string_view text) = 0;
+    // The menu item, as its function key or the menu delivers it; item is its place in the
+    // design's menus.
+    virtual void ChooseMenu(Window& window, std::string_view menu, std::size_t item) = 0;
+    virtual void CloseByUser(Window& window) = 0;
+    // One timeout of a timer that the services made, delivered as the toolkit delivers it.
+    virtual void DeliverTick(TimerDevice& timer, const std::function<void()>& onTimer) = 0;
+
+    // What the real controls show.
+    virtual Box Place(Window& window, ControlRef control) = 0;  // pixels in its container
+    virtual Box Pixels(const Box& twips) = 0;
+    virtual bool ShowsChecked(Window& window, ControlRef control) = 0;
+    virtual bool ShownOnScreen(Window& window, ControlRef control) = 0;
+    virtual bool EnabledOnScreen(Window& window, ControlRef control) = 0;
+    virtual std::vector<std::string> ListShows(Window& window, ControlRef control) = 0;
+
+    // After the end of the program: what the toolkit leaves for a loop outside is taken away.
+    virtual void AfterEnding() {}
+};
+
+std::unique_ptr<Toolkit> MakeToolkit();
+
+// Services that hand every call on to the toolkit's own and keep each timer's tick, so that
+// a test can deliver it.
+class TickKeepingServices final : public WindowServices {
+public:
+    explicit TickKeepingServices(WindowServices& real) : real_(real) {}
+
+    struct KeptTimer {
+        TimerDevice* device;
+        int intervalMs;
+        std::function<void()> onTimer;
+    };
+
+    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
+                                         Window* owner) override {
+        return real_.CreateWindow(design, events, owner);
+    }
+    std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
+                                             std::function<void()> onTimer) override {
+        std::unique_ptr<TimerDevice> device = real_.CreateTimer(intervalMs, onTimer);
+        timers.push_back({device.get(), intervalMs, std::move(onTimer)});
+        return device;
+    }
+    MessageBoxResult ShowMessageBox(Window* owner, const MessageBoxRequest& request) override {
+        return real_.ShowMessageBox(owner, request);
+    }
+    std::optional<std::string> ShowInputBox(Window* owner,
+                                            const InputBoxRequest& request) override {
+        return real_.ShowInputBox(owner, request);
+    }
+    void PumpEvents() override { real_.PumpEvents(); }
+    void Quit() override { real_.Quit(); }
+    bool IsEnding() const override { return real_.IsEnding(); }
+    std::filesystem::path ApplicationFolder() const override { return real_.ApplicationFolder(); }
+    std::filesystem::path UserDataFolder() const override { return real_.UserDataFolder(); }
+    float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }
+
+    std::vector<KeptTimer> timers;
+
+private:
+    WindowServices& real_;
+};

@@ -1,0 +1,402 @@
+// The contract of the window services, written once and run on every toolkit: what each
+// operation does, Enter and Escape, options and check boxes, a label that fits its text,
+// visibility and enabling, lists, menus, one Load, ticks that never nest and the end of the
+// program. A behaviour that one toolkit pins differently from another fails here.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formmodel.h"
+#include "runtime.h"
+#include "toolkit.h"
+
+namespace {
+
+class Recorder final : public WindowEvents {
+public:
+    std::vector<std::string> log;
+    std::function<void()> onClick;
+
+    void Load() override { log.push_back("Load"); }
+    void Unload() override { log.push_back("Unload"); }
+    void Click(std::string_view control, int index) override {
+        log.push_back("Click " + ControlName(control, index));
+        if (onClick) onClick();
+    }
+    void MenuClick(std::string_view menu) override { log.push_back("Menu " + std::string(menu)); }
+};
+
+ControlDesign Make(std::string name, ControlKind kind, int top, std::string caption = {},
+                   int tabIndex = -1) {
+    ControlDesign control = Placed(std::move(name), kind, 300, top, 1800, 375, std::move(caption));
+    control.tabIndex = tabIndex;
+    return control;
+}
+
+// 400 × 300 pixels at 96 DPI: a text box, three buttons (Aceptar the default, Cancelar the
+// cancel one), three options, a check box, a list, a frame holding a button, two labels that
+// fit their texts and a menu with a hidden item.
+WindowDesign ContractDesign() {
+    WindowDesign design;
+    design.name = "frmContrato";
+    design.caption = "Contrato";
+    design.clientWidth = 6000;
+    design.clientHeight = 4500;
+    design.placement = WindowPlacement::centreScreen;
+    design.controls = {
+        Make("txtNombre", ControlKind::textBox, 150, "", 0),
+        Make("cmdOtro", ControlKind::commandButton, 600, "Otro", 1),
+        Make("cmdAceptar", ControlKind::commandButton, 1050, "Aceptar", 2),
+        Make("cmdCancelar", ControlKind::commandButton, 1500, "Cancelar", 3),
+        Make("chkMarca", ControlKind::checkBox, 1950, "Marca", 4),
+    };
+    design.controls[2].isDefault = true;
+    design.controls[3].isCancel = true;
+    for (int i = 0; i < 3; ++i) {
+        ControlDesign option = Placed("optTamano", ControlKind::optionButton, 3300, 150 + 375 * i,
+                                      1500, 300, "Tamaño");
+        option.index = i;
+        option.tabIndex = 5 + i;
+        option.value = i == 0 ? 1 : 0;
+        design.controls.push_back(option);
+    }
+    design.controls.push_back(Placed("lstNombres", ControlKind::listBox, 3300, 1350, 2400, 900));
+    design.controls.push_back(Placed("fraCaja", ControlKind::frame, 300, 2550, 2400, 900, "Caja"));
+    ControlDesign inside =
+        Placed("cmdDentro", ControlKind::commandButton, 150, 300, 1500, 375, "Dentro");
+    inside.container = "fraCaja";
+    design.controls.push_back(inside);
+    for (const auto& [name, alignment, top] :
+         {std::tuple("lblCentro", TextAlignment::centre, 3600),
+          std::tuple("lblDerecha", TextAlignment::right, 4000)}) {
+        ControlDesign label = Placed(name, ControlKind::label, 3600, top, 900, 255, "Corto");
+        label.alignment = alignment;
+        label.fitText = true;
+        design.controls.push_back(label);
+    }
+    design.menus = {{"mnuArchivo", "Archivo", "", 0, false, true},
+                    {"mnuAbrir", "Abrir", "mnuArchivo", 2, false, true},
+                    {"mnuOculto", "Oculto", "mnuArchivo", 3, false, false}};
+    return design;
+}
+
+std::size_t MenuItem(const WindowDesign& design, std::string_view menu) {
+    for (std::size_t i = 0; i < design.menus.size(); ++i) {
+        if (design.menus[i].name == menu) return i;
+    }
+    return design.menus.size();
+}
+
+class WindowContract : public testing::Test {
+protected:
+    WindowContract() : toolkit(MakeToolkit()) {}
+    ~WindowContract() override {
+        window.reset();
+        if (toolkit->Services().IsEnding()) toolkit->AfterEnding();
+    }
+
+    void Open() {
+        window = toolkit->Services().CreateWindow(design, events, nullptr);
+        toolkit->ShowActive(*window);
+        events.log.clear();
+    }
+    void Choose(std::string_view menu) {
+        toolkit->ChooseMenu(*window, menu, MenuItem(design, menu));
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(events.log, {}); }
+
+    std::unique_ptr<Toolkit> toolkit;
+    WindowDesign design = ContractDesign();
+    Recorder events;
+    std::unique_ptr<Window> window;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(WindowContract, ADesignWithAFaultOrAnUnknownNameIsOneErrorThatNamesWindowAndControl) {
+    design.controls.push_back(design.controls[1]);
+    try {
+        toolkit->Services().CreateWindow(design, events, nullptr);
+        ADD_FAILURE() << "a control twice was taken";
+    } catch (const FormFault& fault) {
+        EXPECT_STREQ(fault.what(), "frmContrato: control cmdOtro: is there twice");
+    }
+    design = ContractDesign();
+    Open();
+    try {
+        window->Caption({"optTamano", 7});
+        ADD_FAILURE() << "an unknown control was read";
+    } catch (const FormFault& fault) {
+        EXPECT_STREQ(fault.what(), "frmContrato has no control optTamano(7)");
+    }
+    EXPECT_THROW(window->SetMenuVisible("mnuNada", true), FormFault);
+}
+
+TEST_F(WindowContract, AWindowLoadsOnceAndOnlyTheUsersCloseRaisesUnload) {
+    window = toolkit->Services().CreateWindow(design, events, nullptr);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_TRUE(events.log.empty());
+    toolkit->ShowActive(*window);
+    window->Show();
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_EQ(TakeLog(), Log{"Load"});
+    toolkit->CloseByUser(*window);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(TakeLog(), Log{"Unload"});
+
+    Recorder other;
+    auto second = toolkit->Services().CreateWindow(design, other, nullptr);
+    toolkit->ShowActive(*second);
+    second->Close();
+    EXPECT_FALSE(second->IsOpen());
+    EXPECT_EQ(other.log, Log{"Load"});
+}
+
+TEST_F(WindowContract, CaptionsTitlesAndTypedTextReadBackAsTheyStand) {
+    Open();
+    window->SetTitle("Título nuevo");
+    EXPECT_EQ(window->Title(), "Título nuevo");
+    window->SetCaption({"cmdOtro"}, "Otra cosa ñ");
+    EXPECT_EQ(window->Caption({"cmdOtro"}), "Otra cosa ñ");
+    toolkit->Type(*window, {"txtNombre"}, "Ana");
+    EXPECT_EQ(window->Caption({"txtNombre"}), "Ana");
+    window->SetCaption({"txtNombre"}, "");
+    EXPECT_EQ(window->Caption({"txtNombre"}), "");
+}
+
+struct KeyCase {
+    const char* name;
+    const char* focus;
+    DialogKey key;
+    std::function<void(Window&)> before;
+    Log expected;
+};
+
+class DialogKeys : public WindowContract, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeys, PressTheButtonTheFormChooses) {
+    Open();
+    if (GetParam().before) GetParam().before(*window);
+    toolkit->Focus(*window, {GetParam().focus});
+    toolkit->Press(*window, GetParam().key);
+    EXPECT_EQ(TakeLog(), GetParam().expected);
+    EXPECT_TRUE(window->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowContract, DialogKeys,
+    testing::Values(KeyCase{"enterOnAnotherButtonPressesThatOne",
+                            "cmdOtro",
+                            DialogKey::enter,
+                            {},
+                            {"Click cmdOtro"}},
+                    KeyCase{"enterInATextBoxPressesTheDefault",
+                            "txtNombre",
+                            DialogKey::enter,
+                            {},
+                            {"Click cmdAceptar"}},
+                    KeyCase{"enterOnACheckBoxPressesTheDefault",
+                            "chkMarca",
+                            DialogKey::enter,
+                            {},
+                            {"Click cmdAceptar"}},
+                    KeyCase{"enterWithTheDefaultDisabledPressesNothing",
+                            "txtNombre",
+                            DialogKey::enter,
+                            [](Window& w) { w.SetEnabled({"cmdAceptar"}, false); },
+                            {}},
+                    KeyCase{"escapePressesTheCancelButton",
+                            "cmdOtro",
+                            DialogKey::escape,
+                            {},
+                            {"Click cmdCancelar"}},
+                    KeyCase{"escapeWithTheCancelButtonHiddenPressesNothing",
+                            "txtNombre",
+                            DialogKey::escape,
+                            [](Window& w) { w.SetVisible({"cmdCancelar"}, false); },
+                            {}}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(WindowContract, OneOptionIsOnAndItsClickComesOnlyWhenItTurnsOn) {
+    Open();
+    auto shown = [&] {
+        std::string seen;
+        for (int i = 0; i < 3; ++i) {
+            seen += std::to_string(window->Value({"optTamano", i}));
+            seen += toolkit->ShowsChecked(*window, {"optTamano", i}) ? '+' : '-';
+        }
+        return seen;
+    };
+    EXPECT_EQ(shown(), "1+0-0-");
+    window->SetValue({"optTamano", 1}, 1);
+    EXPECT_EQ(TakeLog(), Log{"Click optTamano(1)"});
+    EXPECT_EQ(shown(), "0-1+0-");
+    window->SetValue({"optTamano", 1}, 1);
+    EXPECT_TRUE(TakeLog().empty());
+    toolkit->Click(*window, {"optTamano", 2});
+    EXPECT_EQ(TakeLog(), Log{"Click optTamano(2)"});
+    EXPECT_EQ(shown(), "0-0-1+");
+    window->SetValue({"optTamano", 2}, 0);
+    EXPECT_EQ(shown(), "0-0-0-");
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(WindowContract, ACheckBoxHoldsZeroOrOneAndTheUsersClickTurnsIt) {
+    Open();
+    window->SetValue({"chkMarca"}, 2);
+    EXPECT_EQ(window->Value({"chkMarca"}), 1);
+    EXPECT_TRUE(toolkit->ShowsChecked(*window, {"chkMarca"}));
+    toolkit->Click(*window, {"chkMarca"});
+    EXPECT_EQ(window->Value({"chkMarca"}), 0);
+    EXPECT_FALSE(toolkit->ShowsChecked(*window, {"chkMarca"}));
+    window->SetValue({"chkMarca"}, 1);
+    EXPECT_EQ(window->Value({"chkMarca"}), 1);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(WindowContract, AFittedLabelKeepsItsAnchorAndGoesBackToItsPlaceWhenItsTextShrinks) {
+    Open();
+    const auto designed = [&](const char* name) {
+        for (const ControlDesign& control : design.controls) {
+            if (control.name == name) return toolkit->Pixels(DesignedBox(control));
+        }
+        return Box{};
+    };
+    const Box centre = designed("lblCentro");
+    const Box right = designed("lblDerecha");
+    EXPECT_EQ(toolkit->Place(*window, {"lblCentro"}), centre);
+    EXPECT_EQ(toolkit->Place(*window, {"lblDerecha"}), right);
+
+    const std::string longText = "Un texto mucho más largo que su sitio";
+    window->SetCaption({"lblCentro"}, longText);
+    window->SetCaption({"lblDerecha"}, longText);
+    const Box grownCentre = toolkit->Place(*window, {"lblCentro"});
+    const Box grownRight = toolkit->Place(*window, {"lblDerecha"});
+    EXPECT_GT(grownCentre.width, centre.width);
+    EXPECT_LT(grownCentre.left, centre.left);
+    EXPECT_NEAR(grownCentre.left + grownCentre.width / 2.0, centre.left + centre.width / 2.0, 1.0);
+    EXPECT_GT(grownRight.width, right.width);
+    EXPECT_EQ(grownRight.left + grownRight.width, right.left + right.width);
+
+    window->SetCaption({"lblCentro"}, "Corto");
+    window->SetCaption({"lblDerecha"}, "Corto");
+    EXPECT_EQ(toolkit->Place(*window, {"lblCentro"}), centre);
+    EXPECT_EQ(toolkit->Place(*window, {"lblDerecha"}), right);
+}
+
+TEST_F(WindowContract, AHiddenOrDisabledControlOrOneInADisabledFrameTakesNoClick) {
+    Open();
+    window->SetVisible({"cmdOtro"}, false);
+    window->SetEnabled({"cmdAceptar"}, false);
+    window->SetEnabled({"fraCaja"}, false);
+    EXPECT_FALSE(window->IsVisible({"cmdOtro"}));
+    EXPECT_FALSE(toolkit->ShownOnScreen(*window, {"cmdOtro"}));
+    EXPECT_FALSE(window->IsEnabled({"cmdAceptar"}));
+    EXPECT_FALSE(toolkit->EnabledOnScreen(*window, {"cmdAceptar"}));
+    EXPECT_TRUE(window->IsEnabled({"cmdDentro"}));  // its own state; its frame holds it back
+    for (const char* name : {"cmdOtro", "cmdAceptar", "cmdDentro"}) toolkit->Click(*window, {name});
+    EXPECT_TRUE(TakeLog().empty());
+
+    window->SetVisible({"cmdOtro"}, true);
+    window->SetEnabled({"cmdAceptar"}, true);
+    window->SetEnabled({"fraCaja"}, true);
+    EXPECT_TRUE(toolkit->ShownOnScreen(*window, {"cmdOtro"}));
+    EXPECT_TRUE(toolkit->EnabledOnScreen(*window, {"cmdAceptar"}));
+    for (const char* name : {"cmdOtro", "cmdAceptar", "cmdDentro"}) toolkit->Click(*window, {name});
+    EXPECT_EQ(TakeLog(), (Log{"Click cmdOtro", "Click cmdAceptar", "Click cmdDentro"}));
+}
+
+TEST_F(WindowContract, AListShowsItsItemsInOrderAndANewListReplacesThem) {
+    Open();
+    window->SetListItems({"lstNombres"}, {"\"Ana\"", "Beñat", "Carla"});
+    EXPECT_EQ(toolkit->ListShows(*window, {"lstNombres"}), (Log{"\"Ana\"", "Beñat", "Carla"}));
+    window->SetListItems({"lstNombres"}, {"Dora"});
+    EXPECT_EQ(toolkit->ListShows(*window, {"lstNombres"}), Log{"Dora"});
+    window->SetListItems({"lstNombres"}, {});
+    EXPECT_TRUE(toolkit->ListShows(*window, {"lstNombres"}).empty());
+}
+
+TEST_F(WindowContract, AHiddenMenuItemCannotBeChosenUntilShownNorAnItemOfAHiddenMenu) {
+    Open();
+    Choose("mnuOculto");
+    EXPECT_TRUE(TakeLog().empty());
+    window->SetMenuVisible("mnuOculto", true);
+    EXPECT_TRUE(window->IsMenuVisible("mnuOculto"));
+    Choose("mnuOculto");
+    Choose("mnuAbrir");
+    EXPECT_EQ(TakeLog(), (Log{"Menu mnuOculto", "Menu mnuAbrir"}));
+    window->SetMenuVisible("mnuArchivo", false);
+    Choose("mnuAbrir");
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(WindowContract, ATickDueWhileAnotherTickRunsIsDroppedAndTheTimerRunsOn) {
+    TickKeepingServices services(toolkit->Services());
+    Runtime runtime(services);
+    int first = 0;
+    int second = 0;
+    auto deliver = [&](std::size_t timer) {
+        const TickKeepingServices::KeptTimer& kept = services.timers.at(timer);
+        toolkit->DeliverTick(*kept.device, kept.onTimer);
+    };
+    // Hours apart from any real timeout: every tick here is delivered by the test.
+    auto one = runtime.MakeTimer(3'600'000, [&] {
+        ++first;
+        deliver(0);  // itself, falling due again while it runs
+        deliver(1);  // the other one
+    });
+    auto two = runtime.MakeTimer(3'600'001, [&] { ++second; });
+    one->SetRunning(true);
+    two->SetRunning(true);
+    deliver(0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(one->IsRunning());
+    EXPECT_TRUE(two->IsRunning());
+    deliver(1);
+    deliver(0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 2);
+}
+
+TEST_F(WindowContract, TheEndStopsTheTimersThenClosesEveryWindowAndNothingRunsAfterIt) {
+    TickKeepingServices services(toolkit->Services());
+    Runtime runtime(services);
+    Open();
+    Recorder otherEvents;
+    auto other = services.CreateWindow(ContractDesign(), otherEvents, window.get());
+    other->Show();
+    Recorder lateEvents;
+    auto late = services.CreateWindow(ContractDesign(), lateEvents, nullptr);
+    int ticks = 0;
+    auto timer = runtime.MakeTimer(3'600'000, [&] { ++ticks; });
+    timer->SetRunning(true);
+    bool timerRanAtTheEnd = true;
+    events.onClick = [&] {
+        runtime.EndProgram();
+        timerRanAtTheEnd = timer->IsRunning();
+    };
+
+    toolkit->Click(*window, {"cmdOtro"});
+
+    EXPECT_TRUE(runtime.IsEnding());
+    EXPECT_FALSE(timerRanAtTheEnd);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(other->IsOpen());
+    EXPECT_EQ(TakeLog(), Log{"Click cmdOtro"});
+    EXPECT_EQ(otherEvents.log, Log{"Load"});
+    timer->SetRunning(true);
+    EXPECT_FALSE(timer->IsRunning());
+    toolkit->DeliverTick(*services.timers.at(0).device, services.timers.at(0).onTimer);
+    EXPECT_EQ(ticks, 0);
+    late->Show();
+    EXPECT_FALSE(late->IsOpen());
+    EXPECT_TRUE(lateEvents.log.empty());
+    EXPECT_EQ(runtime.Notice(nullptr, "¿Seguro?", "", MessageBoxKind::yesNoDefaultNo),
+              MessageBoxResult::no);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The contract's hand and eye on the Qt services: real widgets on the offscreen platform,
+// driven by Qt Test's mouse and keys. A GoogleTest binary, with the application it needs.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "qtservices.h"
+#include "qtwindow.h"
+#include "testenvironment.h"
+#include "toolkit.h"
+#include "twips.h"
+
+namespace {
+
+QtWindow& Real(Window& window) { return static_cast<QtWindow&>(window); }
+
+class QtToolkit final : public Toolkit {
+public:
+    WindowServices& Services() override { return services_; }
+    void ShowActive(Window& window) override {
+        window.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Real(window).Widget()));
+    }
+    void Click(Window& window, ControlRef control) override {
+        if (!window.IsOpen()) return;
+        QWidget* widget = Real(window).Control(control);
+        // Qt Test hands its events to any widget; the player reaches only what is on screen.
+        if (!widget->isVisible() || !widget->isEnabled()) return;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    void Focus(Window& window, ControlRef control) override {
+        Real(window).Control(control)->setFocus(Qt::TabFocusReason);
+    }
+    void Press(Window& window, DialogKey key) override {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = Real(window).Widget();
+        QTest::keyClick(target, key == DialogKey::enter ? Qt::Key_Return : Qt::Key_Escape);
+    }
+    void Type(Window& window, ControlRef control, std::string_view text) override {
+        QTest::keyClicks(Real(window).Control(control),
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    // A shortcut reaches its action only while it is shown; the trigger stands for both.
+    void ChooseMenu(Window& window, std::string_view menu, std::size_t) override {
+        Real(window).MenuAction(menu)->trigger();
+    }
+    void CloseByUser(Window& window) override { Real(window).Widget()->close(); }
+    void DeliverTick(TimerDevice& timer, const std::function<void()>& onTimer) override {
+        if (timer.IsRunning()) onTimer();
+    }
+    Box Place(Window& window, ControlRef control) override {
+        const QRect place = Real(window).Control(control)->geometry();
+        return {place.x(), place.y(), place.width(), place.height()};
+    }
+    Box Pixels(const Box& twips) override {
+        const QRect place = TwipsRect(twips.left, twips.top, twips.width, twips.height);
+        return {place.x(), place.y(), place.width(), place.height()};
+    }
+    bool ShowsChecked(Window& window, ControlRef control) override {
+        return static_cast<QAbstractButton*>(Real(window).Control(control))->isChecked();
+    }
+    bool ShownOnScreen(Window& window, ControlRef control) override {
+        return Real(window).Control(control)->isVisible();
+    }
+    bool EnabledOnScreen(Window& window, ControlRef control) override {
+        return Real(window).Control(control)->isEnabled();
+    }
+    std::vector<std::string> ListShows(Window& window, ControlRef control) override {
+        const QAbstractItemModel* rows =
+            static_cast<QListView*>(Real(window).Control(control))->model();
+        std::vector<std::string> items;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            items.push_back(rows->index(row, 0).data().toString().toStdString());
+        }
+        return items;
+    }
+
+private:
+    QtServices services_;
+};
+
+}  // namespace
+
+std::unique_ptr<Toolkit> MakeToolkit() { return std::make_unique<QtToolkit>(); }
+
+int main(int argc, char** argv) {
+    PrepareOffscreenEnvironment();
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,115 @@
+// The contract's hand and eye on the Win32 services under Wine: real controls, clicked with
+// the messages a press gives them, keys posted through the services' own dispatch, menu
+// commands as the menu or its function key sends them.
+
+#include "toolkit.h"
+#include "win32api.h"
+
+#include "menubar.h"
+#include "utf16.h"
+#include "win32harness.h"
+#include "win32services.h"
+#include "win32timer.h"
+#include "win32window.h"
+
+namespace {
+
+using win32test::Settle;
+
+Win32Window& Real(Window& window) { return dynamic_cast<Win32Window&>(window); }
+
+// On screen and reachable: it and every window it stands in are shown and enabled.
+bool Reachable(HWND control) {
+    return control && ::IsWindowVisible(control) && ::IsWindowEnabled(control) &&
+           ::IsWindowEnabled(::GetAncestor(control, GA_PARENT)) &&
+           ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
+}
+
+class Win32Toolkit final : public Toolkit {
+public:
+    WindowServices& Services() override { return services_; }
+    void ShowActive(Window& window) override {
+        window.Show();
+        ::SetForegroundWindow(Real(window).Handle());
+        Settle(services_);
+    }
+    void Click(Window& window, ControlRef control) override {
+        const HWND handle = window.IsOpen() ? Real(window).ControlHandle(control) : nullptr;
+        if (!Reachable(handle)) return;
+        wchar_t kind[32] = {};
+        ::GetClassNameW(handle, kind, 32);
+        if (std::wstring_view(kind) == L"Button") {
+            ::SendMessageW(handle, BM_CLICK, 0, 0);
+        } else {
+            RECT client;
+            ::GetClientRect(handle, &client);
+            const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+            ::SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+            if (::IsWindow(handle)) ::SendMessageW(handle, WM_LBUTTONUP, 0, middle);
+        }
+        Settle(services_);
+    }
+    void Focus(Window& window, ControlRef control) override {
+        ::SetFocus(Real(window).ControlHandle(control));
+        Settle(services_);
+    }
+    void Press(Window& window, DialogKey key) override {
+        const HWND focus = ::GetFocus() ? ::GetFocus() : Real(window).Handle();
+        const WPARAM code = key == DialogKey::enter ? VK_RETURN : VK_ESCAPE;
+        ::PostMessageW(focus, WM_KEYDOWN, code, 1);
+        ::PostMessageW(focus, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+        Settle(services_);
+    }
+    void Type(Window& window, ControlRef control, std::string_view text) override {
+        const HWND box = Real(window).ControlHandle(control);
+        for (const wchar_t unit : Wide(text)) ::SendMessageW(box, WM_CHAR, unit, 1);
+        Settle(services_);
+    }
+    void ChooseMenu(Window& window, std::string_view, std::size_t item) override {
+        ::SendMessageW(Real(window).Handle(), WM_COMMAND, MAKEWPARAM(kFirstMenuCommand + item, 1),
+                       0);
+    }
+    void CloseByUser(Window& window) override {
+        ::SendMessageW(Real(window).Handle(), WM_CLOSE, 0, 0);
+    }
+    void DeliverTick(TimerDevice& timer, const std::function<void()>&) override {
+        ::SendMessageW(services_.TimerWindow(), WM_TIMER, dynamic_cast<Win32Timer&>(timer).Id(), 0);
+    }
+    Box Place(Window& window, ControlRef control) override {
+        const RECT place = win32test::PlaceInParent(Real(window).ControlHandle(control));
+        return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+    }
+    Box Pixels(const Box& twips) override {
+        return {services_.PixelsX(twips.left), services_.PixelsY(twips.top),
+                services_.PixelsX(twips.width), services_.PixelsY(twips.height)};
+    }
+    bool ShowsChecked(Window& window, ControlRef control) override {
+        return ::SendMessageW(Real(window).ControlHandle(control), BM_GETCHECK, 0, 0) ==
+               BST_CHECKED;
+    }
+    bool ShownOnScreen(Window& window, ControlRef control) override {
+        return ::IsWindowVisible(Real(window).ControlHandle(control)) != FALSE;
+    }
+    bool EnabledOnScreen(Window& window, ControlRef control) override {
+        return ::IsWindowEnabled(Real(window).ControlHandle(control)) != FALSE;
+    }
+    std::vector<std::string> ListShows(Window& window, ControlRef control) override {
+        const HWND list = Real(window).ControlHandle(control);
+        std::vector<std::string> items;
+        const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+        for (WPARAM row = 0; row < static_cast<WPARAM>(count); ++row) {
+            std::wstring text(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, row, 0)),
+                              L'\0');
+            ::SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+            items.push_back(Utf8(text));
+        }
+        return items;
+    }
+
+private:
+    Win32Services services_;
+};
+
+}  // namespace
+
+std::unique_ptr<Toolkit> MakeToolkit() { return std::make_unique<Win32Toolkit>(); }
