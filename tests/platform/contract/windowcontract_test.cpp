@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ ControlDesign Make(std::string name, ControlKind kind, int top, std::string capt
 }
 
 // 400 × 300 pixels at 96 DPI: a text box, three buttons (Aceptar the default, Cancelar the
-// cancel one), three options, a check box, a list, a frame holding a button, two labels that
-// fit their texts and a menu with a hidden item.
+// cancel one), a check box, a frame holding a button, three options (the last in the frame),
+// a list, two labels that fit their texts and a menu with a hidden item.
 WindowDesign ContractDesign() {
     WindowDesign design;
     design.name = "frmContrato";
@@ -55,16 +56,22 @@ WindowDesign ContractDesign() {
     };
     design.controls[2].isDefault = true;
     design.controls[3].isCancel = true;
+    design.controls.push_back(Placed("fraCaja", ControlKind::frame, 300, 2550, 2400, 1200, "Caja"));
     for (int i = 0; i < 3; ++i) {
         ControlDesign option = Placed("optTamano", ControlKind::optionButton, 3300, 150 + 375 * i,
                                       1500, 300, "Tamaño");
         option.index = i;
         option.tabIndex = 5 + i;
         option.value = i == 0 ? 1 : 0;
+        // The last one stands in the frame, and is still of the window's one group.
+        if (i == 2) {
+            option.container = "fraCaja";
+            option.left = 150;
+            option.top = 750;
+        }
         design.controls.push_back(option);
     }
     design.controls.push_back(Placed("lstNombres", ControlKind::listBox, 3300, 1350, 2400, 900));
-    design.controls.push_back(Placed("fraCaja", ControlKind::frame, 300, 2550, 2400, 900, "Caja"));
     ControlDesign inside =
         Placed("cmdDentro", ControlKind::commandButton, 150, 300, 1500, 375, "Dentro");
     inside.container = "fraCaja";
@@ -174,6 +181,8 @@ struct KeyCase {
     std::function<void(Window&)> before;
     Log expected;
 };
+
+void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
 
 class DialogKeys : public WindowContract, public testing::WithParamInterface<KeyCase> {};
 

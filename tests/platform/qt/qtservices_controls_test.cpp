@@ -634,77 +634,6 @@ private slots:
         QCOMPARE(opened.events.log, events);
     }
 
-    void anOptionClicksWhenItTurnsOn() {
-        auto option = [](const char* name, int top) {
-            ControlDesign design = Control(name, ControlKind::optionButton, 0, top, 1500, 300);
-            design.caption = "Barco";
-            return design;
-        };
-        ControlDesign first = option("Option1", 0);
-        first.value = 1;
-        OpenedWindow opened(
-            services_, TestWindowDesign({first, option("Option2", 450), option("Option3", 900)}));
-        Window& window = *opened.window;
-        QVERIFY(opened.ShowActive());
-        auto values = [&] {
-            return QList<int>{window.Value({"Option1"}), window.Value({"Option2"}),
-                              window.Value({"Option3"})};
-        };
-        auto click = [&](const char* name) {
-            QWidget* option = opened.Get(name);
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        };
-        // The option on at start raised nothing.
-        QCOMPARE(opened.events.log, QStringList{"Load"});
-        opened.events.log.clear();
-
-        click("Option2");
-        QCOMPARE(opened.events.log, QStringList{"Click Option2 -1"});
-        QCOMPARE(values(), (QList<int>{0, 1, 0}));
-
-        click("Option2");
-        QCOMPARE(opened.events.log, QStringList{"Click Option2 -1"});
-
-        window.SetValue({"Option3"}, 1);
-        QCOMPARE(opened.events.log, (QStringList{"Click Option2 -1", "Click Option3 -1"}));
-        QCOMPARE(values(), (QList<int>{0, 0, 1}));
-
-        window.SetValue({"Option3"}, 1);
-        QCOMPARE(opened.events.log.size(), 2);
-
-        // Off by the program: none is left on, and nothing is raised.
-        window.SetValue({"Option3"}, 0);
-        QCOMPARE(values(), (QList<int>{0, 0, 0}));
-        QVERIFY(!IsChecked(opened.Get("Option3")));
-        QCOMPARE(opened.events.log.size(), 2);
-
-        click("Option3");
-        QCOMPARE(opened.events.log.last(), QStringLiteral("Click Option3 -1"));
-        QCOMPARE(values(), (QList<int>{0, 0, 1}));
-    }
-
-    void aCheckBoxHoldsZeroOrOne() {
-        OpenedWindow opened(services_,
-                            TestWindowDesign({Control("chkDificultad", ControlKind::checkBox)}));
-        Window& window = *opened.window;
-        QVERIFY(opened.ShowActive());
-        QWidget* box = opened.Get("chkDificultad");
-        QCOMPARE(window.Value({"chkDificultad"}), 0);
-
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QCOMPARE(window.Value({"chkDificultad"}), 1);
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QCOMPARE(window.Value({"chkDificultad"}), 0);
-
-        window.SetValue({"chkDificultad"}, 1);
-        QCOMPARE(window.Value({"chkDificultad"}), 1);
-        QVERIFY(IsChecked(box));
-        window.SetValue({"chkDificultad"}, 0);
-        QCOMPARE(window.Value({"chkDificultad"}), 0);
-        QVERIFY(!IsChecked(box));
-        QCOMPARE(opened.events.log, QStringList{"Load"});
-    }
-
     void captions_data() {
         QTest::addColumn<ControlKind>("kind");
         QTest::addColumn<bool>("captionIsValue");
@@ -733,15 +662,6 @@ private slots:
         QCOMPARE(ShownText(widget), QStringLiteral("¡Sí, señor! Versión 1.8"));
         window.SetCaption({"ctlPrueba"}, "");
         QCOMPARE(window.Caption({"ctlPrueba"}), std::string());
-    }
-
-    void aTextBoxsCaptionIsWhatWasTyped() {
-        ControlDesign design = Control("Text1", ControlKind::textBox);
-        design.tabIndex = 0;
-        OpenedWindow opened(services_, TestWindowDesign({design}));
-        QVERIFY(opened.ShowActive());
-        QTest::keyClicks(opened.Get("Text1"), "my deck");
-        QCOMPARE(opened.window->Caption({"Text1"}), std::string("my deck"));
     }
 
     void aNewBackColourIsPainted_data() {

@@ -443,62 +443,6 @@ private slots:
         QCOMPARE(opened.events.log, events);
     }
 
-    void enterAndEscape_data() {
-        QTest::addColumn<bool>("hasDefault");
-        QTest::addColumn<bool>("hasCancel");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("events");
-        QTest::newRow("Enter on another button presses that one")
-            << true << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{"Click cmdOtro -1"};
-        QTest::newRow("Enter in a text box presses the default")
-            << true << false << "txtNombre" << int(Qt::Key_Return)
-            << QStringList{"Click cmdAceptar -1"};
-        QTest::newRow("the keypad's Enter too")
-            << true << false << "txtNombre" << int(Qt::Key_Enter)
-            << QStringList{"Click cmdAceptar -1"};
-        QTest::newRow("Enter in a text box without a default presses nothing")
-            << false << true << "txtNombre" << int(Qt::Key_Return) << QStringList{};
-        QTest::newRow("Enter on a button without a default presses that one")
-            << false << true << "cmdOtro" << int(Qt::Key_Return) << QStringList{"Click cmdOtro -1"};
-        QTest::newRow("Escape presses the cancel button")
-            << true << true << "txtNombre" << int(Qt::Key_Escape)
-            << QStringList{"Click cmdCancelar -1"};
-        QTest::newRow("Escape without a cancel button does nothing")
-            << true << false << "cmdOtro" << int(Qt::Key_Escape) << QStringList{};
-    }
-    void enterAndEscape() {
-        QFETCH(bool, hasDefault);
-        QFETCH(bool, hasCancel);
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(QStringList, events);
-        auto control = [](const char* name, ControlKind kind, int tabIndex) {
-            ControlDesign design = Control(name, kind, 150, 150 + 600 * tabIndex, 1500, 450);
-            design.tabIndex = tabIndex;
-            return design;
-        };
-        ControlDesign accept = control("cmdAceptar", ControlKind::commandButton, 2);
-        accept.isDefault = hasDefault;
-        ControlDesign cancel = control("cmdCancelar", ControlKind::commandButton, 3);
-        cancel.isCancel = hasCancel;
-        OpenedWindow opened(services_, TestWindowDesign({
-                                           control("txtNombre", ControlKind::textBox, 0),
-                                           control("cmdOtro", ControlKind::commandButton, 1),
-                                           accept,
-                                           cancel,
-                                       }));
-        QVERIFY(opened.ShowActive());
-        opened.Get(focus.toStdString())->setFocus();
-        QCOMPARE(QApplication::focusWidget(), opened.Get(focus.toStdString()));
-        opened.events.log.clear();
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QCOMPARE(opened.events.log, events);
-        // The handlers above close nothing, so neither do the keys.
-        QVERIFY(opened.window->IsOpen());
-    }
-
     void aWindowThatPreviewsKeysGetsEveryKey_data() {
         QTest::addColumn<bool>("keyPreview");
         QTest::addColumn<int>("key");

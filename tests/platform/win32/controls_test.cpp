@@ -133,84 +133,11 @@ TEST_F(ControlsTest, AHiddenOrDisabledLabelReportsNoClick) {
     EXPECT_EQ(events.log, std::vector<std::string>{"Click Label2 3"});
 }
 
-TEST_F(ControlsTest, AUserClickTurnsOneOptionOnAndTheRestOfTheWindowOff) {
-    ASSERT_TRUE(Checked("Option1"));
-    ::SendMessageW(Handle("Option3"), BM_CLICK, 0, 0);
-    EXPECT_EQ(events.log, std::vector<std::string>{"Click Option3 -1"});
-    EXPECT_TRUE(Checked("Option3"));
-    EXPECT_FALSE(Checked("Option1"));
-    EXPECT_EQ(window->Value({"Option3", -1}), 1);
-    EXPECT_EQ(window->Value({"Option1", -1}), 0);
-
-    // The one in the frame belongs to the same group.
-    ::SendMessageW(Handle("Option4"), BM_CLICK, 0, 0);
-    EXPECT_TRUE(Checked("Option4"));
-    EXPECT_FALSE(Checked("Option3"));
-
-    // Clicking the option that is on raises nothing.
-    events.log.clear();
-    ::SendMessageW(Handle("Option4"), BM_CLICK, 0, 0);
-    EXPECT_TRUE(events.log.empty());
-    EXPECT_TRUE(Checked("Option4"));
-}
-
-TEST_F(ControlsTest, TheProgramTurningAnOptionOnRaisesItsClickOnlyWhenItWasOff) {
-    window->SetValue({"Option2", -1}, 1);
-    EXPECT_EQ(events.log, std::vector<std::string>{"Click Option2 -1"});
-    EXPECT_TRUE(Checked("Option2"));
-    EXPECT_FALSE(Checked("Option1"));
-    window->SetValue({"Option2", -1}, 1);
-    EXPECT_EQ(events.log.size(), 1u);
-    // Off by the program: nothing raised, and nothing else turned on.
-    window->SetValue({"Option2", -1}, 0);
-    EXPECT_EQ(events.log.size(), 1u);
-    for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
-        EXPECT_FALSE(Checked(option)) << option;
-    }
-}
-
-TEST_F(ControlsTest, ACheckBoxHoldsItsValueAndRaisesNoClick) {
-    EXPECT_TRUE(Checked("Check1"));
-    EXPECT_EQ(window->Value({"Check1", -1}), 1);
-    ::SendMessageW(Handle("Check1"), BM_CLICK, 0, 0);
-    EXPECT_EQ(window->Value({"Check1", -1}), 0);
-    EXPECT_TRUE(events.log.empty());
-    window->SetValue({"Check1", -1}, 1);
-    EXPECT_TRUE(Checked("Check1"));
-    window->SetEnabled({"Check1", -1}, false);
-    EXPECT_FALSE(::IsWindowEnabled(Handle("Check1")));
-}
-
 TEST_F(ControlsTest, ACommandButtonReportsItsClick) {
     ::SendMessageW(Handle("cmdSysInfo"), BM_CLICK, 0, 0);
     EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
     // The ampersand marks the access key; it is not shown.
     EXPECT_EQ(Text(Handle("cmdSysInfo")), "&System Info...");
-}
-
-TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeTheCancelOne) {
-    ::SetFocus(Handle("Text1"));
-    Type(VK_RETURN);
-    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
-    Type(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
-    EXPECT_EQ(events.log, (std::vector<std::string>{"Click cmdOK -1", "Click cmdCancel -1"}));
-
-    // Hidden, the default button is not pressed; a typed key after Enter shows Enter is done.
-    window->SetVisible({"cmdOK", -1}, false);
-    events.log.clear();
-    ::SetFocus(Handle("Text1"));
-    Type(VK_RETURN);
-    Type(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
-    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdCancel -1"});
-}
-
-TEST_F(ControlsTest, EnterOnAFocusedButtonPressesThatButton) {
-    ::SetFocus(Handle("cmdSysInfo"));
-    Type(VK_RETURN);
-    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
-    EXPECT_EQ(events.log, std::vector<std::string>{"Click cmdSysInfo -1"});
 }
 
 TEST_F(ControlsTest, TheFocusStartsOnTheFirstControlInTabOrderAndTabFollowsIt) {

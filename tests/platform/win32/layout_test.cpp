@@ -196,38 +196,6 @@ TEST(Pictures, AStretchedPictureFillsItsPlaceAndTheCodecsGoOnceTheWindowIsMade) 
         << std::hex << ScreenPixel(image, 5, 160);
 }
 
-// Labels measured with fonts the system may lack grow away from their aligned edge.
-TEST(FitText, ALabelGrowsAwayFromItsAlignedEdgeToHoldItsText) {
-    Win32Services services;
-    RecordedEvents events;
-    WindowDesign design = Form("Fit", 6000, 3000);
-    const std::string wide = "Para Windows 95/98/NT/2000/XP y mucho más";
-    ControlDesign right = Control("lblPlatform", ControlKind::label, 3000, 300, 600, 285, wide);
-    right.alignment = TextAlignment::right;
-    right.fitText = true;
-    ControlDesign left = Control("lblLeft", ControlKind::label, 300, 900, 600, 285, wide);
-    left.fitText = true;
-    ControlDesign fits = Control("lblFits", ControlKind::label, 300, 1500, 3000, 285, "Sí");
-    fits.fitText = true;
-    design.controls = {right, left, fits};
-    auto window = services.CreateWindow(design, events, nullptr);
-
-    const RECT grownLeft = PlaceInParent(Real(window).ControlHandle({"lblPlatform", -1}));
-    EXPECT_EQ(grownLeft.right, 240);  // the right edge stays
-    EXPECT_LT(grownLeft.left, 200);
-    const RECT grownRight = PlaceInParent(Real(window).ControlHandle({"lblLeft", -1}));
-    EXPECT_EQ(grownRight.left, 20);  // the left edge stays
-    EXPECT_GT(grownRight.right, 60);
-    const RECT kept = PlaceInParent(Real(window).ControlHandle({"lblFits", -1}));
-    EXPECT_EQ(kept.right - kept.left, 200);  // a text that fits changes nothing
-
-    // A caption set later is fitted from the place laid out, not from the grown one.
-    window->SetCaption({"lblPlatform", -1}, "Sí");
-    const RECT back = PlaceInParent(Real(window).ControlHandle({"lblPlatform", -1}));
-    EXPECT_EQ(back.left, 200);
-    EXPECT_EQ(back.right, 240);
-}
-
 struct FrameCase {
     const char* what;
     WindowFrame frame;
