@@ -34,6 +34,9 @@ public:
     Box Pixels(const Box& twips) override {
         return {twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
     }
+    std::string CaptionShows(Window& window, ControlRef control) override {
+        return window.Caption(control);
+    }
     bool ShowsChecked(Window& window, ControlRef control) override {
         return window.Value(control) != 0;
     }

@@ -38,6 +38,7 @@ public:
     // What the real controls show.
     virtual Box Place(Window& window, ControlRef control) = 0;  // pixels in its container
     virtual Box Pixels(const Box& twips) = 0;
+    virtual std::string CaptionShows(Window& window, ControlRef control) = 0;
     virtual bool ShowsChecked(Window& window, ControlRef control) = 0;
     virtual bool ShownOnScreen(Window& window, ControlRef control) = 0;
     virtual bool EnabledOnScreen(Window& window, ControlRef control) = 0;

@@ -1,6 +1,6 @@
-// The main window's real widgets right after its load: every control at its place in pixels
-// from its twips, its text, colours, font and first state, the two grids and their coordinate
-// labels, the pictures, the menus and the tab order, as Qt builds them from the window's table.
+// The main window's real widgets right after its load, beyond the places and captions that the
+// loop over every design checks: the overlapping grids, the cells' look, the coordinate labels'
+// colours and font, the pictures, the menus and the tab order, as Qt builds them.
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +25,6 @@
 #include "systemcolours.h"
 
 namespace {
-
-// The designs' twips, at 15 to the pixel; every measure of the window divides exactly.
-QRect Px(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 QColor Back(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
 QColor TextColour(const QWidget* widget) {
@@ -64,65 +59,6 @@ private slots:
         QVERIFY(std::abs((frame.x() - area.x()) - (area.right() - frame.right())) <= slackX);
         QVERIFY(std::abs((frame.y() - area.y()) - (area.bottom() - frame.bottom())) <= slackY);
         QVERIFY(!form.windowIcon().isNull());
-    }
-
-    void controlsStandAtTheirPlaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("Picture1") << "Picture1" << Px(240, 240, 3615, 2055);
-        QTest::newRow("chkDificultad") << "chkDificultad" << Px(8400, 4320, 1935, 195);
-        QTest::newRow("Check2") << "Check2" << Px(8400, 3840, 2175, 375);
-        QTest::newRow("Command1") << "Command1" << Px(7080, 1920, 1335, 255);
-        QTest::newRow("Text1") << "Text1" << Px(7080, 1440, 1335, 375);
-        QTest::newRow("cmdReset") << "cmdReset" << Px(8400, 4680, 1215, 615);
-        QTest::newRow("Option1") << "Option1" << Px(8400, 5400, 855, 255);
-        QTest::newRow("Option3") << "Option3" << Px(8400, 6120, 855, 255);
-        QTest::newRow("Option5") << "Option5" << Px(8400, 6840, 855, 255);
-        QTest::newRow("Check1") << "Check1" << Px(8400, 3480, 1095, 255);
-        QTest::newRow("Image1") << "Image1" << Px(0, 7440, 9555, 1545);
-        QTest::newRow("Label6 at the bottom") << "Label6" << Px(0, 9240, 10695, 255);
-        QTest::newRow("Label5") << "Label5" << Px(5160, 2400, 2655, 615);
-        QTest::newRow("Label4") << "Label4" << Px(840, 2400, 2775, 615);
-        QTest::newRow("lblMensajes") << "lblMensajes" << Px(3960, 1200, 2295, 375);
-        QTest::newRow("lblEstado") << "lblEstado" << Px(3960, 480, 4815, 375);
-        QTest::newRow("Line2 along the left grid") << "Line2" << Px(360, 3480, 15, 3600);
-    }
-
-    void controlsStandAtTheirPlaces() {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QWidget* control = game_->Widget()->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget(), game_->window().Client());
-        QCOMPARE(control->geometry(), place);
-    }
-
-    void versionLabelStandsInsideThePicture() {
-        auto* picture1 = game_->Child<QWidget>("Picture1");
-        auto* lblVersion = game_->Child<QLabel>("lblVersion");
-        QVERIFY(picture1->isAncestorOf(lblVersion));
-        const QPoint inPicture =
-            lblVersion->mapTo(picture1, QPoint(0, 0)) - picture1->contentsRect().topLeft();
-        QCOMPARE(QRect(inPicture, lblVersion->size()), Px(1560, 1440, 1335, 375));
-    }
-
-    void gridCellsStandAtTheirPitch_data() {
-        QTest::addColumn<Grid>("grid");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QPoint>("corner");
-        QTest::newRow("left 0") << Grid::computerGrid << 0 << QPoint(360 / 15, 3480 / 15);
-        QTest::newRow("left 99") << Grid::computerGrid << 99 << QPoint(3600 / 15, 6720 / 15);
-        QTest::newRow("left 10") << Grid::computerGrid << 10 << QPoint(360 / 15, 3840 / 15);
-        QTest::newRow("right 0") << Grid::playerGrid << 0 << QPoint(4680 / 15, 3480 / 15);
-        QTest::newRow("right 99") << Grid::playerGrid << 99 << QPoint(7920 / 15, 6720 / 15);
-        QTest::newRow("right 37") << Grid::playerGrid << 37 << QPoint(7200 / 15, 4560 / 15);
-    }
-
-    void gridCellsStandAtTheirPitch() {
-        QFETCH(Grid, grid);
-        QFETCH(int, index);
-        QFETCH(QPoint, corner);
-        QCOMPARE(game_->Cell(grid, index)->geometry(), QRect(corner, QSize(25, 25)));
     }
 
     void neighbouringCellsOverlapByOnePixel() {

@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -60,6 +63,16 @@ public:
     Box Pixels(const Box& twips) override {
         const QRect place = TwipsRect(twips.left, twips.top, twips.width, twips.height);
         return {place.x(), place.y(), place.width(), place.height()};
+    }
+    std::string CaptionShows(Window& window, ControlRef control) override {
+        QWidget* widget = Real(window).Control(control);
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            return button->text().toStdString();
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) return box->text().toStdString();
+        if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title().toStdString();
+        return {};
     }
     bool ShowsChecked(Window& window, ControlRef control) override {
         return static_cast<QAbstractButton*>(Real(window).Control(control))->isChecked();

@@ -85,27 +85,6 @@ struct Placed {
     RECT pixels;
 };
 
-TEST_F(LayoutTest, ControlsStandAtTheirTwipsInPixelsInsideTheirContainer) {
-    const Placed cases[] = {
-        {"Label1", 0, {24, 232, 49, 257}},
-        {"Label1", 1, {48, 232, 73, 257}},  // one pixel over its left neighbour
-        {"Label1", 3, {24, 256, 49, 281}},  // the next row, directly below
-        {"Label1", 8, {72, 280, 97, 305}},
-        {"Picture1", -1, {16, 16, 257, 153}},
-        {"lblVersion", -1, {104, 96, 193, 121}},  // inside the picture box's client area
-        {"imgLogo", -1, {320, 16, 441, 175}},
-    };
-    for (const Placed& c : cases) {
-        const RECT place = PlaceInParent(Handle(c.name, c.index));
-        EXPECT_EQ(place.left, c.pixels.left) << c.name << " " << c.index;
-        EXPECT_EQ(place.top, c.pixels.top) << c.name << " " << c.index;
-        EXPECT_EQ(place.right, c.pixels.right) << c.name << " " << c.index;
-        EXPECT_EQ(place.bottom, c.pixels.bottom) << c.name << " " << c.index;
-    }
-    EXPECT_EQ(::GetParent(Handle("lblVersion")), Handle("Picture1"));
-    EXPECT_EQ(::GetParent(Handle("Label1", 0)), Real(window).Handle());
-}
-
 TEST_F(LayoutTest, AnImageTakesItsPicturesNaturalSizeUnlessStretched) {
     const RECT strip = PlaceInParent(Handle("Image1"));
     EXPECT_EQ(strip.right - strip.left, 637);

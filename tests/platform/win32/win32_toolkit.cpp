@@ -83,6 +83,10 @@ public:
         return {services_.PixelsX(twips.left), services_.PixelsY(twips.top),
                 services_.PixelsX(twips.width), services_.PixelsY(twips.height)};
     }
+    std::string CaptionShows(Window& window, ControlRef control) override {
+        const HWND handle = Real(window).ControlHandle(control);
+        return handle ? win32test::Text(handle) : std::string();
+    }
     bool ShowsChecked(Window& window, ControlRef control) override {
         return ::SendMessageW(Real(window).ControlHandle(control), BM_GETCHECK, 0, 0) ==
                BST_CHECKED;
