@@ -51,6 +51,8 @@ public:
     // The hidden owner of windows that have no owner and no task-bar button.
     HWND HiddenOwner() const { return hiddenOwner_; }
     HWND TimerWindow() const { return timerWindow_; }
+    // The program's window that holds this handle, itself or as a control, or null.
+    Win32Window* WindowOf(HWND handle) const;
 
     // Runs messages until done() holds, or leaves at a WM_QUIT, which it posts again for the
     // loops outside it.
@@ -80,7 +82,6 @@ public:
 private:
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);
     void Dispatch(MSG& message);
-    Win32Window* WindowOf(HWND handle) const;
     bool AnyWindowOpen() const;
 
     int dpiX_ = 96;

@@ -14,6 +14,7 @@
 #include "fakeservices.h"
 #include "form1.h"
 #include "form1moves.h"
+#include "frmabout.h"
 #include "runtime.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
@@ -84,6 +85,7 @@ public:
 
     FakeServices services;
     Runtime runtime{services};
+    // The about window as the program opens it, and how often it was asked for.
     int aboutShown = 0;
 
 private:
@@ -92,4 +94,5 @@ private:
     TempFolder fameFolder_;
     ScriptedRandom* random_ = nullptr;
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
 };

@@ -124,26 +124,6 @@ private slots:
         QCOMPARE(box.parent, game.Widget());
     }
 
-    void theResetsQuestionAnsweredByItsButtons_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("reset");
-        QTest::newRow("Sí") << QStringLiteral("Sí") << true;
-        QTest::newRow("No") << QStringLiteral("No") << false;
-    }
-    void theResetsQuestionAnsweredByItsButtons() {
-        QFETCH(QString, answer);
-        QFETCH(bool, reset);
-        Form1OnQt game;
-        game.PlacePlayerFleet();
-        game.dialogs.AnswerQuestion(answer);
-
-        QTest::mouseClick(game.Child<QPushButton>("cmdReset"), Qt::LeftButton);
-
-        QCOMPARE(game.dialogs.Boxes().size(), reset ? 2 : 1);
-        QCOMPARE(game.CellText(Grid::playerGrid, 0).isEmpty(), reset);
-        QCOMPARE(game.form().Session().State().shipsPlaced, reset ? 0 : 5);
-    }
-
     void aResetsClosingWordsAreReadOverTheOldGridsWithTheTurnStopped() {
         Form1OnQt game;
         game.ScriptComputerFleet();

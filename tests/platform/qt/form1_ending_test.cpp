@@ -1,5 +1,5 @@
-// Ending the program from the real main window, by "Salir" under an open notice, by F4 during
-// the computer's turn or by the close button before the first tick, stops both game timers for
+// Ending the program from the real main window, by "Salir" under an open notice or by F4 during
+// the computer's turn, stops both game timers for
 // good and closes every window: no tick of the game runs after it, whatever was under way. The
 // ending is process-wide, so each case runs in a process of its own (the test name is the
 // argument).
@@ -66,21 +66,6 @@ private slots:
         QCOMPARE(game.form().Session().State().computerTick, 1);
         QCOMPARE(game.Message(), QStringLiteral("Mi tiro es: "));
         QVERIFY(game.dialogs.shown.isEmpty());
-    }
-
-    void closeButtonBeforeFirstTick() {
-        Form1OnQt game;
-        game.TriggerMenu("mnuFama");
-        QVERIFY(OpenWindows().filter(QStringLiteral("frmFame")).size() == 1);
-        QVERIFY(game.form().PlacementTimer().IsRunning());
-
-        QVERIFY(game.Widget()->close());
-
-        QVERIFY(game.runtime().IsEnding());
-        QVERIFY(!game.form().PlacementTimer().IsRunning());
-        QCOMPARE(OpenWindows(), QStringList());
-        game.form().PlacementTimer().Tick();
-        QVERIFY(game.Status().isEmpty());
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "modeless.h"
+
 namespace {
 
 // Every mouse button event a widget receives, in order.
@@ -39,7 +41,14 @@ Form1OnQt::Form1OnQt(std::uint64_t seed) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        base_.runtime, FameFolder(), [this] { ++aboutShown; }, std::move(random));
+        base_.runtime, FameFolder(),
+        [this] {
+            ++aboutShown;
+            ShowModeless(about_, [this] {
+                return std::make_unique<frmAbout>(base_.runtime, &form_->GetWindow());
+            });
+        },
+        std::move(random));
     form_->Show();
     if (!QTest::qWaitForWindowExposed(Widget())) qWarning("the main window was not exposed");
 }

@@ -18,6 +18,7 @@
 #include "clicklabel.h"
 #include "form1.h"
 #include "form1moves.h"
+#include "frmabout.h"
 #include "qtwindowharness.h"
 #include "realdialogs.h"
 #include "scriptedrandom.h"
@@ -38,6 +39,7 @@ public:
     // The program's folder of the test's own, as the program keeps its hall of fame.
     std::filesystem::path FameFolder() const { return base_.services.ProgramFolder(); }
     Runtime& runtime() { return base_.runtime; }
+    QtTestServices& services() { return base_.services; }
 
     template <typename Found>
     Found* Child(const char* name) const {
@@ -87,4 +89,5 @@ private:
     QtWindowHarness base_;
     ScriptedRandom* random_ = nullptr;
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
 };

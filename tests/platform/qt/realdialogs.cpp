@@ -122,6 +122,10 @@ void RealDialogs::AnswerPrompt(QDialog& prompt) {
         buttons->button(QDialogButtonBox::Cancel)->click();
         return;
     }
-    QTest::keyClicks(field, names_.dequeue());
+    // Key by key, with each character's text: keyClicks knows only the ASCII keys.
+    for (const QChar character : names_.dequeue()) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
     buttons->button(QDialogButtonBox::Ok)->click();
 }

@@ -1,9 +1,9 @@
-// Ending the program from the real main window during the computer's turn, by "Salir" on the
-// real menu, by the real F4 key through the accelerators, or by the close button while the
-// computer searches its target, stops both game timers and destroys every window, the hall of
-// fame too: no tick of the game runs after it, whether the system still delivers one or the
-// test calls it. The end belongs to one set of services, so the cases share a process; the quit
-// it leaves in the thread's queue is taken away after each (testmain.cpp).
+// Ending the program from the real main window during the computer's turn, by the real F4 key
+// through the accelerators, or by the close button while the computer searches its target, stops
+// both game timers and destroys every window, the hall of fame too: no tick of the game runs after
+// it, whether the system still delivers one or the test calls it. The end belongs to one set of
+// services, so the cases share a process; the quit it leaves in the thread's queue is taken away
+// after each (testmain.cpp).
 
 #include <gtest/gtest.h>
 
@@ -38,21 +38,6 @@ void ExpectEnded(Form1OnWin32& game, HWND main) {
     EXPECT_EQ(window.Caption({"lblEstado"}), status);
     EXPECT_EQ(window.Caption({"lblMensajes"}), message);
     EXPECT_TRUE(game.boxes.shown.empty());
-}
-
-TEST(Win32Ending, SalirOnTheRealMenuBetweenTheComputersTicks) {
-    Form1OnWin32 game;
-    game.StartBattle();
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, game.ComputerWaterCell()));
-    EXPECT_TRUE(game.TickComputer());
-    EXPECT_EQ(game.Message(), "Mi tiro es: ");
-    const HWND main = game.Main();
-
-    EXPECT_TRUE(game.ChooseMenu("Archivo", "Salir"));
-
-    ExpectEnded(game, main);
-    EXPECT_EQ(game.State().computerTick, 1);
-    EXPECT_EQ(game.form().GetWindow().Caption({"lblMensajes"}), "Mi tiro es: ");
 }
 
 TEST(Win32Ending, TheRealF4KeyAfterTheComputersShot) {

@@ -1,8 +1,8 @@
 // A game on the real Win32 main window with the real boxes and name prompt: the fleet placed
 // by real mouse clicks and the game won to the exact bytes of a record appended to fame.txt; a
 // real double click, one click; a refused ship; a shot and the computer's turn on the real
-// lines; a defeat; the reset answered No and Yes, its closing words read over the old grids; a
-// placement or computer tick that falls due under a real notice dropped, its timer going on.
+// lines; the reset's real question answered No and Yes, its closing words read over the old grids;
+// a placement or computer tick that falls due under a real notice dropped, its timer going on.
 
 #include <gtest/gtest.h>
 
@@ -208,40 +208,6 @@ TEST(Win32Game, AShotAndTheComputersTurnShowOnTheRealLines) {
     EXPECT_EQ(game.CellBack(Grid::playerGrid, 55), kBlue);
     EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
     EXPECT_TRUE(game.boxes.shown.empty());
-}
-
-TEST(Win32Game, TheComputersFifteenthHitEndsTheGameInADefeat) {
-    Form1OnWin32 game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    const std::size_t hits = Form1OnWin32::kPlayerShipCells.size();
-    for (std::size_t k = 0; k < hits; ++k) {
-        const int target = Form1OnWin32::kPlayerShipCells[k];
-        game.random().PushCell(target / 10, target % 10);
-        game.boxes.Forget();
-        EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));  // water, again and again
-        EXPECT_EQ(game.FinishComputerTurn(), k + 1 < hits ? 4 : 2) << k;
-    }
-
-    EXPECT_EQ(game.boxes.Texts(),
-              (std::vector<std::string>{"Te dí", "y encima te lo hundí", "Te gané, perdedor."}));
-    ASSERT_EQ(game.boxes.shown.size(), 3u);
-    ExpectNotice(game.boxes.shown[0], game.Main(), "Te dí", "La máquina dice:", "exclamation");
-    ExpectNotice(game.boxes.shown[1], game.Main(), "y encima te lo hundí", "La máquina te habla",
-                 "");
-    ExpectNotice(game.boxes.shown[2], game.Main(), "Te gané, perdedor.",
-                 "La máquina te dice: LOSER", "information");
-    EXPECT_EQ(game.CellText(Grid::playerGrid, 84), "H 5");
-    EXPECT_EQ(game.CellBack(Grid::playerGrid, 84), kRed);
-    EXPECT_EQ(game.Status(), "Mi turno");
-    EXPECT_EQ(game.Message(), "Mi tiro es: 8,4");
-
-    game.boxes.Forget();
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 98));
-    EXPECT_TRUE(game.CellText(Grid::computerGrid, 98).empty());
-    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
-    EXPECT_TRUE(game.boxes.shown.empty());
-    EXPECT_EQ(game.FameBytes(), "");
 }
 
 TEST(Win32Game, AResetAnsweredNoOnTheRealQuestionChangesNothing) {

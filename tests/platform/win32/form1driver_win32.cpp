@@ -1,0 +1,110 @@
+// The main window's scenarios on the real Win32 controls under Wine: presses on the labels,
+// BM_CLICK on the buttons, the menu bar's items by their captions, and real boxes answered
+// from a script.
+
+#include "form1driver.h"
+#include "form1onwin32.h"
+#include "form1table.h"
+#include "win32harness.h"
+
+namespace {
+
+using namespace win32test;
+
+class Win32Form1Driver final : public Form1Driver {
+public:
+    explicit Win32Form1Driver(std::uint64_t seed) : game_(seed) {}
+
+    Form1& form() override { return game_.form(); }
+    ScriptedRandom& random() override { return game_.random(); }
+    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+
+    bool ClickCell(Grid grid, int index) override { return game_.ClickCell(grid, index); }
+    bool Click(std::string_view control) override {
+        return ClassOf(game_.Handle(control)) == "Button" ? game_.Press(control)
+                                                          : game_.ClickLabel(control);
+    }
+    bool Type(std::string_view control, std::string_view text) override {
+        return game_.TypeOver(control, text);
+    }
+    // By the captions the player reads on the menu bar.
+    bool Menu(std::string_view menu) override {
+        const MenuDesign* item = Find(menu);
+        if (!item) return false;
+        if (item->parent.empty()) return game_.ChooseMenu(item->caption);
+        const MenuDesign* top = Find(item->parent);
+        return top && game_.ChooseMenu(top->caption, item->caption);
+    }
+    void CloseButton() override {
+        if (game_.Main()) ::SendMessageW(game_.Main(), WM_CLOSE, 0, 0);
+    }
+    bool TickPlacement() override { return game_.TickPlacement(); }
+    bool TickComputer() override { return game_.TickComputer(); }
+
+    void AnswerQuestion(bool yes) override { game_.boxes.AnswerQuestion(yes ? "Sí" : "No"); }
+    void AnswerName(const std::string& name) override { game_.boxes.AnswerName(name); }
+    std::vector<std::string> Notices() override { return Texts(false); }
+    std::vector<std::string> Prompts() override { return Texts(true); }
+    void Forget() override { game_.boxes.Forget(); }
+
+    bool IsOpen() override { return game_.form().GetWindow().IsOpen(); }
+    std::string Caption(std::string_view control, int index) override {
+        const HWND handle = game_.Handle(control, index);
+        return handle ? Text(handle) : std::string();
+    }
+    std::string OptionsSeen() override { return game_.OptionsSeen(); }
+
+    bool IsOpen(std::string_view window) override { return ShownWindow(window) != nullptr; }
+    std::string Title(std::string_view window) override { return Text(ShownWindow(window)); }
+    std::string CaptionIn(std::string_view window, std::string_view control) override {
+        const HWND handle = In(window, control);
+        return handle ? Text(handle) : std::string();
+    }
+    std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
+        const HWND handle = In(window, list);
+        std::vector<std::string> items;
+        const auto count = ::SendMessageW(handle, LB_GETCOUNT, 0, 0);
+        for (WPARAM row = 0; row < static_cast<WPARAM>(count); ++row) {
+            std::wstring text(
+                static_cast<std::size_t>(::SendMessageW(handle, LB_GETTEXTLEN, row, 0)), L'\0');
+            ::SendMessageW(handle, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
+            items.push_back(Utf8(text));
+        }
+        return items;
+    }
+    bool ClickIn(std::string_view window, std::string_view control) override {
+        const HWND handle = In(window, control);
+        if (!handle || !::IsWindowVisible(handle) || !::IsWindowEnabled(handle)) return false;
+        ::SendMessageW(handle, BM_CLICK, 0, 0);
+        return true;
+    }
+
+private:
+    const MenuDesign* Find(std::string_view menu) const {
+        for (const MenuDesign& item : menus_) {
+            if (item.name == menu) return &item;
+        }
+        return nullptr;
+    }
+    HWND In(std::string_view window, std::string_view control) {
+        const HWND shown = ShownWindow(window);
+        Win32Window* found = shown ? game_.services.Real().WindowOf(shown) : nullptr;
+        return found ? found->ControlHandle({control, -1}) : nullptr;
+    }
+    std::vector<std::string> Texts(bool prompts) const {
+        std::vector<std::string> texts;
+        for (const SeenDialog& seen : game_.boxes.shown) {
+            if (seen.prompt == prompts) texts.push_back(seen.text);
+        }
+        return texts;
+    }
+
+    Form1OnWin32 game_;
+    const std::vector<MenuDesign> menus_ = Form1Table().menus;
+};
+
+}  // namespace
+
+std::unique_ptr<Form1Driver> MakeForm1Driver(std::uint64_t seed) {
+    return std::make_unique<Win32Form1Driver>(seed);
+}

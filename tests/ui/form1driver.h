@@ -1,0 +1,62 @@
+#pragma once
+// The main window as a player meets it, whichever toolkit runs it: each harness (the fake, Qt,
+// Win32 under Wine) implements this hand and eye, and the scenarios of play, ending and the
+// other windows are written once over it. Each test binary links one implementation.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form1.h"
+#include "scriptedrandom.h"
+
+class Form1Driver {
+public:
+    virtual ~Form1Driver() = default;
+
+    virtual Form1& form() = 0;
+    virtual ScriptedRandom& random() = 0;
+    virtual std::filesystem::path FameFolder() = 0;
+
+    // The player's hand on the main window; each is false, and does nothing, when the player
+    // could not do it there and then.
+    virtual bool ClickCell(Grid grid, int index) = 0;
+    // A label, option, check box or button, by its name.
+    virtual bool Click(std::string_view control) = 0;
+    virtual bool Type(std::string_view control, std::string_view text) = 0;
+    // The menu item of that name, chosen as the player chooses it.
+    virtual bool Menu(std::string_view menu) = 0;
+    virtual void CloseButton() = 0;
+    // One timeout of a timer that runs; false, and nothing done, when it is stopped.
+    virtual bool TickPlacement() = 0;
+    virtual bool TickComputer() = 0;
+
+    // Answers for the questions and the name prompt to come, in turn; an unscripted question
+    // is answered No.
+    virtual void AnswerQuestion(bool yes) = 0;
+    virtual void AnswerName(const std::string& name) = 0;
+    // What the boxes and the prompts have shown since the last Forget, in order.
+    virtual std::vector<std::string> Notices() = 0;
+    virtual std::vector<std::string> Prompts() = 0;
+    virtual void Forget() = 0;
+
+    // What the main window shows.
+    virtual bool IsOpen() = 0;
+    virtual std::string Caption(std::string_view control, int index = -1) = 0;
+    // The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
+    virtual std::string OptionsSeen() = 0;
+
+    // The program's other windows, by their design's name.
+    virtual bool IsOpen(std::string_view window) = 0;
+    virtual std::string Title(std::string_view window) = 0;
+    virtual std::string CaptionIn(std::string_view window, std::string_view control) = 0;
+    virtual std::vector<std::string> ListIn(std::string_view window, std::string_view list) = 0;
+    virtual bool ClickIn(std::string_view window, std::string_view control) = 0;
+};
+
+// A main window shown and loaded on this binary's toolkit, with a scripted-then-seeded random
+// source and a hall-of-fame folder of its own.
+std::unique_ptr<Form1Driver> MakeForm1Driver(std::uint64_t seed);

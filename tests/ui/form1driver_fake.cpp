@@ -1,0 +1,81 @@
+// The main window's scenarios on the fake window services: the player's hand is the fake's,
+// the questions are answered as they open, and the about window is the real one.
+
+#include <deque>
+
+#include "form1driver.h"
+#include "form1game.h"
+
+namespace {
+
+class FakeForm1Driver final : public Form1Driver {
+public:
+    explicit FakeForm1Driver(std::uint64_t seed) : game_(seed) {
+        // Only questions take answers, as the real boxes do; an OK box just closes.
+        game_.services.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
+            if (shown.request.kind != MessageBoxKind::yesNoDefaultNo) return;
+            game_.services.answers.push_back(questions_.empty() ? MessageBoxResult::no
+                                                                : questions_.front());
+            if (!questions_.empty()) questions_.pop_front();
+        };
+    }
+
+    Form1& form() override { return game_.form(); }
+    ScriptedRandom& random() override { return game_.random(); }
+    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+
+    bool ClickCell(Grid grid, int index) override { return game_.ClickCell(grid, index); }
+    bool Click(std::string_view control) override { return game_.window().UserClick(control); }
+    bool Type(std::string_view control, std::string_view text) override {
+        return game_.window().UserType(control, text);
+    }
+    bool Menu(std::string_view menu) override { return game_.window().UserMenu(menu); }
+    void CloseButton() override { game_.window().UserClose(); }
+    bool TickPlacement() override { return game_.TickPlacement(); }
+    bool TickComputer() override { return game_.TickComputer(); }
+
+    void AnswerQuestion(bool yes) override {
+        questions_.push_back(yes ? MessageBoxResult::yes : MessageBoxResult::no);
+    }
+    void AnswerName(const std::string& name) override { game_.AnswerName(name); }
+    std::vector<std::string> Notices() override { return game_.NoticeTexts(); }
+    std::vector<std::string> Prompts() override {
+        std::vector<std::string> texts;
+        for (const FakeServices::ShownInput& shown : game_.services.prompts) {
+            texts.push_back(shown.request.prompt);
+        }
+        return texts;
+    }
+    void Forget() override { game_.Forget(); }
+
+    bool IsOpen() override { return game_.window().IsOpen(); }
+    std::string Caption(std::string_view control, int index) override {
+        return game_.window().Caption({control, index});
+    }
+    std::string OptionsSeen() override { return game_.OptionsSeen(); }
+
+    bool IsOpen(std::string_view window) override { return game_.services.Find(window) != nullptr; }
+    std::string Title(std::string_view window) override {
+        return game_.services.Get(window).Title();
+    }
+    std::string CaptionIn(std::string_view window, std::string_view control) override {
+        return game_.services.Get(window).Caption({control});
+    }
+    std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
+        return game_.services.Get(window).Control(list).items;
+    }
+    bool ClickIn(std::string_view window, std::string_view control) override {
+        FakeWindow* found = game_.services.Find(window);
+        return found && found->UserClick(control);
+    }
+
+private:
+    Form1Game game_;
+    std::deque<MessageBoxResult> questions_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form1Driver> MakeForm1Driver(std::uint64_t seed) {
+    return std::make_unique<FakeForm1Driver>(seed);
+}

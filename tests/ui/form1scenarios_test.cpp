@@ -1,0 +1,235 @@
+// The main window's scenarios, written once and played on every toolkit: a whole game won and
+// recorded, a defeat, the reset, the reveal, help and history, the about window, the hall of
+// fame, and every way of ending the program.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "famefile.h"
+#include "form1driver.h"
+#include "form1moves.h"
+#include "programinfo.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr std::uint64_t kSeed = 1802;
+
+class Form1Scenario : public testing::Test {
+public:
+    Form1Scenario() : game(MakeForm1Driver(kSeed)) {}
+
+    void PlacePlayerFleet() {
+        for (int size = 1; size <= 5; ++size) {
+            EXPECT_TRUE(game->ClickCell(Grid::playerGrid, 20 * (size - 1))) << size;
+        }
+    }
+    // The player's fleet placed and, at the next placement tick, the computer's in the same
+    // cells.
+    void StartBattle() {
+        form1moves::ScriptComputerFleet(game->random());
+        PlacePlayerFleet();
+        ASSERT_TRUE(game->TickPlacement());
+    }
+    int FinishComputerTurn() {
+        int ticks = 0;
+        while (ticks < 10 && game->TickComputer()) ++ticks;
+        return ticks;
+    }
+    std::string FameBytes() {
+        std::ifstream file(game->FameFolder() / "fame.txt", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::unique_ptr<Form1Driver> game;
+};
+
+TEST_F(Form1Scenario, AWholeGameWonAsksForTheNameAndAppendsItsRecord) {
+    EXPECT_EQ(game->Caption("lblVersion"), "Versión 1.8");
+    form1moves::ScriptComputerFleet(game->random());
+    PlacePlayerFleet();
+    for (const int cell : form1moves::kPlayerShipCells) {
+        const int size = cell == 0 ? 1 : cell / 20 + 1;
+        EXPECT_EQ(game->Caption("Label2", cell), " " + std::to_string(size)) << cell;
+    }
+    EXPECT_EQ(game->OptionsSeen(), "-----");
+    EXPECT_EQ(game->Caption("lblEstado"), "Tu turno");
+    ASSERT_TRUE(game->TickPlacement());
+    EXPECT_TRUE(game->Notices().empty());
+
+    game->AnswerName("Iñaki");
+    const auto& ships = form1moves::kPlayerShipCells;
+    for (std::size_t shot = 0; shot + 1 < ships.size(); ++shot) {
+        EXPECT_TRUE(game->ClickCell(Grid::computerGrid, ships[shot]));
+        EXPECT_EQ(FinishComputerTurn(), 4) << shot;
+    }
+    EXPECT_EQ(game->Caption("Label1", 0), "X");
+    EXPECT_EQ(FameBytes(), "");
+    game->Forget();
+
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, ships.back()));
+
+    EXPECT_EQ(game->Notices(), (Texts{"Le diste a mi barco", "y encima lo hundiste",
+                                      "He perdido. Pero la próxima me esforzaré más."}));
+    EXPECT_EQ(game->Prompts(), Texts{"Ingrese su nombre para ingresar en el salón de la fama"});
+    EXPECT_EQ(FameBytes(),
+              "\"I\xF1"
+              "aki\",\" 13\"\r\n");
+    EXPECT_FALSE(game->TickComputer());
+
+    // Over: a shot shows, asks and records nothing more.
+    game->Forget();
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 99));
+    EXPECT_EQ(game->Caption("Label1", 99), "");
+    EXPECT_TRUE(game->Notices().empty());
+    EXPECT_EQ(FameBytes(),
+              "\"I\xF1"
+              "aki\",\" 13\"\r\n");
+}
+
+TEST_F(Form1Scenario, TheComputersFifteenthHitEndsTheGameInADefeat) {
+    StartBattle();
+    const auto& ships = form1moves::kPlayerShipCells;
+    for (std::size_t k = 0; k < ships.size(); ++k) {
+        game->random().PushCell(ships[k] / 10, ships[k] % 10);
+        game->Forget();
+        EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 99));  // water, again and again
+        EXPECT_EQ(FinishComputerTurn(), k + 1 < ships.size() ? 4 : 2) << k;
+    }
+    EXPECT_EQ(game->Notices(), (Texts{"Te dí", "y encima te lo hundí", "Te gané, perdedor."}));
+    EXPECT_EQ(game->Caption("Label2", 84), "H 5");
+    EXPECT_EQ(game->Caption("lblMensajes"), "Mi tiro es: 8,4");
+    game->Forget();
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 98));
+    EXPECT_EQ(game->Caption("Label1", 98), "");
+    EXPECT_TRUE(game->Notices().empty());
+    EXPECT_EQ(FameBytes(), "");
+}
+
+TEST_F(Form1Scenario, TheResetAnsweredNoChangesNothingAndYesPlacesAnew) {
+    StartBattle();
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 0));
+    EXPECT_EQ(FinishComputerTurn(), 4);
+    game->Forget();
+
+    game->AnswerQuestion(false);
+    EXPECT_TRUE(game->Menu("mnuReiniciar"));
+    EXPECT_EQ(game->Notices().size(), 1u);
+    EXPECT_EQ(game->Caption("Label1", 0), "X");
+    EXPECT_EQ(game->OptionsSeen(), "-----");
+
+    game->Forget();
+    game->AnswerQuestion(true);
+    EXPECT_TRUE(game->Click("cmdReset"));
+    EXPECT_EQ(game->Caption("Label1", 0), "");
+    EXPECT_EQ(game->Caption("Label2", 0), "");
+    EXPECT_EQ(game->OptionsSeen(), "1....");
+    EXPECT_TRUE(game->ClickCell(Grid::playerGrid, 0));
+    EXPECT_EQ(game->Caption("Label2", 0), " 1");
+}
+
+TEST_F(Form1Scenario, MisBarcosShowsTrucosWhoseCodeRevealsTheFleet) {
+    StartBattle();
+    EXPECT_FALSE(game->Menu("mnuCheats"));
+    EXPECT_TRUE(game->Click("Label4"));
+    EXPECT_TRUE(game->Menu("mnuCheats"));
+    EXPECT_TRUE(game->Type("Text1", "no es"));
+    EXPECT_TRUE(game->Click("Command1"));
+    EXPECT_EQ(game->Caption("Label1", 84), "");
+    EXPECT_TRUE(game->Type("Text1", RevealCode()));
+    EXPECT_TRUE(game->Click("Command1"));
+    EXPECT_EQ(game->Caption("Label1", 84), "5");
+    EXPECT_EQ(game->Caption("Label1", 99), "0");
+    EXPECT_FALSE(game->Click("Command1"));  // the panel is gone
+}
+
+TEST_F(Form1Scenario, HelpAndHistoryAreSequencesOfBoxesThatLeaveTheGameAsItWas) {
+    for (const auto& [menu, boxes] : {std::pair("mnuAyuda", 6u), std::pair("mnuEvolucion", 10u)}) {
+        SCOPED_TRACE(menu);
+        game->Forget();
+        EXPECT_TRUE(game->Menu(menu));
+        const Texts shown = game->Notices();
+        ASSERT_EQ(shown.size(), boxes);
+        EXPECT_NE(shown.back().find(MakerWebAddress()), std::string::npos);
+        EXPECT_EQ(game->Caption("lblEstado"), "");
+        EXPECT_TRUE(game->form().PlacementTimer().IsRunning());
+    }
+}
+
+TEST_F(Form1Scenario, TheAboutWindowOpensOnceAtATimeAndItsOkClosesIt) {
+    EXPECT_TRUE(game->Menu("mnuAcerca"));
+    ASSERT_TRUE(game->IsOpen("frmAbout"));
+    EXPECT_EQ(game->Title("frmAbout"), "Acerca del autor");
+    EXPECT_TRUE(game->Menu("mnuAcerca"));
+    EXPECT_TRUE(game->IsOpen("frmAbout"));
+    EXPECT_TRUE(game->ClickIn("frmAbout", "cmdOK"));
+    EXPECT_FALSE(game->IsOpen("frmAbout"));
+    EXPECT_TRUE(game->IsOpen());
+    EXPECT_TRUE(game->form().PlacementTimer().IsRunning());
+}
+
+TEST_F(Form1Scenario, TheHallOfFameListsTheRecordsAsTheyStoodWhenItOpened) {
+    AppendFameRecord(game->FameFolder(), "Marinero", 23);
+    AppendFameRecord(game->FameFolder(), "Iñaki", 15);
+    EXPECT_TRUE(game->Menu("mnuFama"));
+    ASSERT_TRUE(game->IsOpen("frmFame"));
+    EXPECT_EQ(game->Title("frmFame"), "Salón de la fama");
+    EXPECT_EQ(game->ListIn("frmFame", "List1"), (Texts{"Marinero", "Iñaki"}));
+    EXPECT_EQ(game->ListIn("frmFame", "List2"), (Texts{" 23", " 15"}));
+
+    // Open, it only comes to the front; the next opening reads the file anew.
+    AppendFameRecord(game->FameFolder(), "Ana", 9);
+    EXPECT_TRUE(game->Menu("mnuFama"));
+    EXPECT_EQ(game->ListIn("frmFame", "List1"), (Texts{"Marinero", "Iñaki"}));
+}
+
+struct EndingCase {
+    const char* name;
+    // Brings the game to where it ends, then ends it.
+    std::function<void(Form1Scenario&, Form1Driver&)> end;
+};
+
+void PrintTo(const EndingCase& ending, std::ostream* out) { *out << ending.name; }
+
+class Endings : public Form1Scenario, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(Endings, CloseEveryWindowAndNothingRunsAfter) {
+    EXPECT_TRUE(game->Menu("mnuAcerca"));
+    EXPECT_TRUE(game->Menu("mnuFama"));
+    GetParam().end(*this, *game);
+    EXPECT_FALSE(game->IsOpen());
+    EXPECT_FALSE(game->IsOpen("frmAbout"));
+    EXPECT_FALSE(game->IsOpen("frmFame"));
+    game->Forget();
+    EXPECT_FALSE(game->TickPlacement());
+    EXPECT_FALSE(game->TickComputer());
+    EXPECT_TRUE(game->Notices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1Scenario, Endings,
+    testing::Values(EndingCase{"closeButtonBeforeTheFirstTick",
+                               [](Form1Scenario&, Form1Driver& game) { game.CloseButton(); }},
+                    EndingCase{"salirBetweenTheComputersTicks",
+                               [](Form1Scenario& scenario, Form1Driver& game) {
+                                   scenario.StartBattle();
+                                   game.ClickCell(Grid::computerGrid, 99);
+                                   game.TickComputer();
+                                   game.TickComputer();
+                                   EXPECT_TRUE(game.Menu("mnuSalir"));
+                               }},
+                    EndingCase{"closeButtonDuringThePlacement",
+                               [](Form1Scenario&, Form1Driver& game) {
+                                   game.ClickCell(Grid::playerGrid, 0);
+                                   game.TickPlacement();
+                                   game.CloseButton();
+                               }}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+}  // namespace
