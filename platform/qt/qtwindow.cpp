@@ -104,6 +104,26 @@ void TurnOff(QRadioButton* option) {
     option->setAutoExclusive(true);
 }
 
+// The character a key types, as the key preview reports it: Enter 13, Escape 27, Tab 9,
+// Backspace 8; 0 for a key that types none.
+int TypedCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Backspace:
+            return 8;
+        default:
+            break;
+    }
+    const QString text = event.text();
+    return text.isEmpty() || !text.at(0).isPrint() ? 0 : text.at(0).unicode();
+}
+
 Qt::WindowFlags FlagsOf(const WindowDesign& design, bool owned) {
     if (design.frame == WindowFrame::noTitle) {
         // A tool window keeps it off the task bar; frameless, it has no title bar.
@@ -129,18 +149,36 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    if (window_.design_.keyPreview) {
-        event->accept();
-        window_.UserKey(event->key());
-        return;
-    }
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A key that a control let through has been previewed on its way to the control.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool throughAControl = focus && focus != this && isAncestorOf(focus);
+    if (!throughAControl && Preview(*event)) {
+        event->accept();
+        return;
+    }
     if ((enter || key == Qt::Key_Escape) && window_.PressButton(!enter)) {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Every key typed into one of its controls reaches the key preview before the control.
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    return Preview(*static_cast<QKeyEvent*>(event));
+}
+
+bool FormWidget::Preview(const QKeyEvent& event) {
+    if (!window_.design_.keyPreview) return false;
+    const int typed = TypedCharacter(event);
+    if (typed == 0) return false;
+    // The window's handler may close or delete it; the key then goes no further.
+    const QPointer<FormWidget> self(this);
+    window_.UserKey(typed);
+    return !self || !isVisible() || window_.services_.IsEnding();
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
@@ -338,6 +376,7 @@ void QtWindow::BuildControl(std::size_t index) {
     widget->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     widget->setEnabled(design.enabled);
     if (!design.visible) widget->hide();
+    if (design_.keyPreview) widget->installEventFilter(widget_);
     controls_[index] = widget;
     if (design.fitText) FitLabel(index);
 }

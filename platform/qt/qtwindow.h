@@ -15,6 +15,7 @@
 #include "windowservices.h"
 
 class QAction;
+class QKeyEvent;
 class QtServices;
 class QtWindow;
 
@@ -29,11 +30,15 @@ signals:
     void closed();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // True when the key preview's handler closed the window: the key goes no further.
+    bool Preview(const QKeyEvent& event);
+
     QtWindow& window_;
 };
 

@@ -163,7 +163,12 @@ bool FakeWindow::UserKey(int key) {
     if (!open_) return false;
     if (model_.Design().keyPreview) {
         events_.KeyPress(key);
-        if (!open_ || services_.quit) return true;
+        if (!open_ || services_.quit) return true;  // closed by its handler: no further
+    }
+    // A character reaches the text box that has the focus.
+    if (key >= 32 && key < 127 && focus_ && model_.Usable(*focus_) &&
+        model_.At(*focus_).design->kind == ControlKind::textBox) {
+        model_.At(*focus_).caption += static_cast<char>(key);
     }
     if (key == 13) {
         const bool focusUsable = focus_ && model_.Usable(*focus_);

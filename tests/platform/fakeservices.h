@@ -56,8 +56,9 @@ public:
     bool UserCheck(std::string_view name, bool on);  // a check box clicked to that value
     bool UserType(std::string_view name, std::string_view text);
     bool UserMenu(std::string_view menu);
-    // A key typed into the window: the key preview's KeyPress first, then Enter (13) and
-    // Escape (27) press their buttons, as the form model chooses them.
+    // A key typed into the window: the key preview's KeyPress first, then a character goes
+    // into the focused text box, and Enter (13) and Escape (27) press their buttons, as the
+    // form model chooses them.
     bool UserKey(int key);
     // The focus put on a control, as a click or Tab would; false when it takes no focus.
     bool UserFocus(std::string_view name, int index = -1);

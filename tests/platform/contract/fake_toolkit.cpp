@@ -20,6 +20,7 @@ public:
     void Press(Window& window, DialogKey key) override {
         Fake(window).UserKey(key == DialogKey::enter ? 13 : 27);
     }
+    void TypeCharacter(Window& window, char character) override { Fake(window).UserKey(character); }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         Fake(window).UserType(control.name, text);
     }

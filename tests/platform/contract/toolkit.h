@@ -27,6 +27,8 @@ public:
     virtual void Click(Window& window, ControlRef control) = 0;
     virtual void Focus(Window& window, ControlRef control) = 0;
     virtual void Press(Window& window, DialogKey key) = 0;
+    // A key that types this character, pressed where the focus is.
+    virtual void TypeCharacter(Window& window, char character) = 0;
     virtual void Type(Window& window, ControlRef control, std::string_view text) = 0;
     // The menu item, as its function key or the menu delivers it; item is its place in the
     // design's menus.

@@ -20,6 +20,7 @@ class Recorder final : public WindowEvents {
 public:
     std::vector<std::string> log;
     std::function<void()> onClick;
+    std::function<void()> onKey;
 
     void Load() override { log.push_back("Load"); }
     void Unload() override { log.push_back("Unload"); }
@@ -28,6 +29,10 @@ public:
         if (onClick) onClick();
     }
     void MenuClick(std::string_view menu) override { log.push_back("Menu " + std::string(menu)); }
+    void KeyPress(int key) override {
+        log.push_back("Key " + std::to_string(key));
+        if (onKey) onKey();
+    }
 };
 
 ControlDesign Make(std::string name, ControlKind kind, int top, std::string caption = {},
@@ -228,6 +233,32 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Window& w) { w.SetVisible({"cmdCancelar"}, false); },
                             {}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(WindowContract, AKeyPreviewSeesTheTypedCharacterFirstThenTheKeyGoesOn) {
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    toolkit->TypeCharacter(*window, 'a');
+    toolkit->Press(*window, DialogKey::escape);
+    EXPECT_EQ(TakeLog(), Log{"Click cmdCancelar"});  // no preview, no key
+    window.reset();
+
+    design.keyPreview = true;
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    std::string textWhenPreviewed = "?";
+    events.onKey = [&] { textWhenPreviewed = window->Caption({"txtNombre"}); };
+    toolkit->TypeCharacter(*window, 'a');
+    EXPECT_EQ(textWhenPreviewed, "");
+    EXPECT_EQ(window->Caption({"txtNombre"}), "a");
+    toolkit->Press(*window, DialogKey::escape);
+    EXPECT_EQ(TakeLog(), (Log{"Key 97", "Key 27", "Click cmdCancelar"}));
+
+    // A key whose handler closes the window goes no further.
+    events.onKey = [&] { window->Close(); };
+    toolkit->Press(*window, DialogKey::enter);
+    EXPECT_EQ(TakeLog(), Log{"Key 13"});
+    EXPECT_FALSE(window->IsOpen());
+}
 
 TEST_F(WindowContract, OneOptionIsOnAndItsClickComesOnlyWhenItTurnsOn) {
     Open();

@@ -44,6 +44,10 @@ public:
         if (!target) target = Real(window).Widget();
         QTest::keyClick(target, key == DialogKey::enter ? Qt::Key_Return : Qt::Key_Escape);
     }
+    void TypeCharacter(Window& window, char character) override {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : Real(window).Widget(), character);
+    }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         QTest::keyClicks(Real(window).Control(control),
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -2,8 +2,8 @@
 // an open window only brought to the front, a modal show that returns once the window closes,
 // the close button's one Unload, the frame and task-bar flags, the window's place on the
 // screen and its client area, its menus (separators, hidden items, function keys, a command
-// on the menu bar) and its keys (Enter and Escape on the default and cancel buttons, every key
-// to a window that previews them).
+// on the menu bar) and its function keys. Enter, Escape and the key preview are in the
+// contract of the window services.
 
 #include <QAction>
 #include <QApplication>
@@ -443,43 +443,6 @@ private slots:
         QCOMPARE(opened.events.log, events);
     }
 
-    void aWindowThatPreviewsKeysGetsEveryKey_data() {
-        QTest::addColumn<bool>("keyPreview");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("events");
-        QTest::newRow("a letter") << true << int(Qt::Key_A)
-                                  << QStringList{QStringLiteral("KeyPress %1").arg(int(Qt::Key_A))};
-        QTest::newRow("Escape") << true << int(Qt::Key_Escape)
-                                << QStringList{
-                                       QStringLiteral("KeyPress %1").arg(int(Qt::Key_Escape))};
-        QTest::newRow("Enter") << true << int(Qt::Key_Return)
-                               << QStringList{
-                                      QStringLiteral("KeyPress %1").arg(int(Qt::Key_Return))};
-        QTest::newRow("the space bar")
-            << true << int(Qt::Key_Space)
-            << QStringList{QStringLiteral("KeyPress %1").arg(int(Qt::Key_Space))};
-        QTest::newRow("without preview, none") << false << int(Qt::Key_A) << QStringList{};
-        QTest::newRow("without preview, not Escape")
-            << false << int(Qt::Key_Escape) << QStringList{};
-    }
-    void aWindowThatPreviewsKeysGetsEveryKey() {
-        QFETCH(bool, keyPreview);
-        QFETCH(int, key);
-        QFETCH(QStringList, events);
-        // As the splash: labels and a picture, nothing that takes the focus.
-        WindowDesign design =
-            TestWindowDesign({Control("lblProductName", ControlKind::label),
-                              Control("imgLogo", ControlKind::image, 0, 0, 750, 750)});
-        design.frame = WindowFrame::noTitle;
-        design.keyPreview = keyPreview;
-        OpenedWindow opened(services_, design);
-        QVERIFY(opened.ShowActive());
-        opened.events.log.clear();
-
-        QTest::keyClick(KeyTarget(opened.Widget()), Qt::Key(key));
-        QCOMPARE(opened.events.log, events);
-        QVERIFY(opened.window->IsOpen());
-    }
 };
 
 int main(int argc, char** argv) {

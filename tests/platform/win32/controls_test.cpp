@@ -1,8 +1,8 @@
-// Pins what the real controls report and how the program's changes reach them: a label of an
-// array clicked reports its index (a double click once, a hidden or disabled one nothing), the
-// option buttons form one group whose Click comes only when one turns on, check boxes hold
-// their value, Enter and Escape press the default and cancel buttons, a list box is filled in
-// one step, and shown and enabled states are the controls' own.
+// Pins what the real controls report beyond the contract of the window services: a label of
+// an array clicked through the system's input queue reports its index (a double click once, a
+// hidden or disabled one nothing), a command button's access key, Tab through the option
+// group, a list box filled in one step with its scroll bar only when needed, and a control
+// shown again taking clicks.
 
 #include <gtest/gtest.h>
 
@@ -201,63 +201,6 @@ TEST_F(ControlsTest, AControlShownLaterTakesClicksAgain) {
     ClickAt(Handle("Label2", 0), 12, 12);
     ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
     EXPECT_EQ(events.log, (std::vector<std::string>{"Click Label2 2", "Click Label2 0"}));
-}
-
-// A window with the key preview, as the splash: every typed key first reaches its code.
-class KeyPreviewTest : public testing::Test {
-protected:
-    void SetUp() override {
-        WindowDesign design = Form("frmSplash", 4000, 2000);
-        design.keyPreview = true;
-        ControlDesign text = Control("Text1", ControlKind::textBox, 120, 120, 1335, 375);
-        text.tabIndex = 0;
-        ControlDesign cancel =
-            Control("cmdCancel", ControlKind::commandButton, 120, 720, 1260, 345, "Salir");
-        cancel.isCancel = true;
-        cancel.tabIndex = 1;
-        design.controls = {text, cancel};
-        window = services.CreateWindow(design, events, nullptr);
-        window->Show();
-        Settle(services);
-        ::SetFocus(Real(window).ControlHandle({"Text1", -1}));
-        events.log.clear();
-    }
-
-    void Type(WORD key) {
-        INPUT inputs[2] = {};
-        inputs[0].type = INPUT_KEYBOARD;
-        inputs[0].ki.wVk = key;
-        inputs[1] = inputs[0];
-        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, inputs, sizeof(INPUT));
-    }
-
-    Win32Services services;
-    RecordedEvents events;
-    std::unique_ptr<::Window> window;
-};
-
-TEST_F(KeyPreviewTest, ATypedKeyReachesTheWindowBeforeTheControl) {
-    std::string textWhenPreviewed = "?";
-    events.onKey = [&](int) { textWhenPreviewed = window->Caption({"Text1", -1}); };
-    Type('A');
-    ASSERT_TRUE(PumpUntil(services, [&] { return window->Caption({"Text1", -1}) == "a"; }));
-    EXPECT_EQ(events.log, std::vector<std::string>{"Key 97"});
-    EXPECT_EQ(textWhenPreviewed, "");
-}
-
-TEST_F(KeyPreviewTest, EscapeIsPreviewedAndStillPressesTheCancelButton) {
-    Type(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 2; }));
-    EXPECT_EQ(events.log, (std::vector<std::string>{"Key 27", "Click cmdCancel -1"}));
-}
-
-TEST_F(KeyPreviewTest, AKeyThatClosesTheWindowGoesNoFurther) {
-    events.onKey = [&](int) { window->Close(); };
-    Type(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil(services, [&] { return !window->IsOpen(); }));
-    Settle(services);
-    EXPECT_EQ(events.log, std::vector<std::string>{"Key 27"});
 }
 
 }  // namespace

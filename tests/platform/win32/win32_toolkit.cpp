@@ -60,6 +60,12 @@ public:
         ::PostMessageW(focus, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
         Settle(services_);
     }
+    // What the keyboard's key gives once translated.
+    void TypeCharacter(Window& window, char character) override {
+        const HWND focus = ::GetFocus() ? ::GetFocus() : Real(window).Handle();
+        ::PostMessageW(focus, WM_CHAR, static_cast<WPARAM>(character), 1);
+        Settle(services_);
+    }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         const HWND box = Real(window).ControlHandle(control);
         for (const wchar_t unit : Wide(text)) ::SendMessageW(box, WM_CHAR, unit, 1);
