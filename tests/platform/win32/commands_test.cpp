@@ -39,18 +39,6 @@ HWND ChildReading(HWND window, const std::string& text) {
     return search.found;
 }
 
-std::vector<std::string> ListEntries(HWND list) {
-    std::vector<std::string> entries;
-    const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
-        std::wstring entry(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)),
-                           L'\0');
-        ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
-        entries.push_back(Utf8(entry));
-    }
-    return entries;
-}
-
 // The window's list boxes, left to right, each as its entries.
 std::vector<std::vector<std::string>> Lists(HWND window) {
     std::vector<std::pair<LONG, HWND>> lists;

@@ -61,16 +61,7 @@ public:
         return handle ? Text(handle) : std::string();
     }
     std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
-        const HWND handle = In(window, list);
-        std::vector<std::string> items;
-        const auto count = ::SendMessageW(handle, LB_GETCOUNT, 0, 0);
-        for (WPARAM row = 0; row < static_cast<WPARAM>(count); ++row) {
-            std::wstring text(
-                static_cast<std::size_t>(::SendMessageW(handle, LB_GETTEXTLEN, row, 0)), L'\0');
-            ::SendMessageW(handle, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-            items.push_back(Utf8(text));
-        }
-        return items;
+        return ListEntries(In(window, list));
     }
     bool ClickIn(std::string_view window, std::string_view control) override {
         const HWND handle = In(window, control);

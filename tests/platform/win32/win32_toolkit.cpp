@@ -104,16 +104,7 @@ public:
         return ::IsWindowEnabled(Real(window).ControlHandle(control)) != FALSE;
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
-        const HWND list = Real(window).ControlHandle(control);
-        std::vector<std::string> items;
-        const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
-        for (WPARAM row = 0; row < static_cast<WPARAM>(count); ++row) {
-            std::wstring text(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, row, 0)),
-                              L'\0');
-            ::SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-            items.push_back(Utf8(text));
-        }
-        return items;
+        return win32test::ListEntries(Real(window).ControlHandle(control));
     }
 
 private:

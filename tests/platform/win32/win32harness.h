@@ -100,6 +100,19 @@ inline std::string ClassOf(HWND window) {
     return Utf8(name);
 }
 
+// A list box's entries, in order.
+inline std::vector<std::string> ListEntries(HWND list) {
+    std::vector<std::string> entries;
+    const auto count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+        std::wstring entry(static_cast<std::size_t>(::SendMessageW(list, LB_GETTEXTLEN, i, 0)),
+                           L'\0');
+        ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+        entries.push_back(Utf8(entry));
+    }
+    return entries;
+}
+
 // A control's place in its parent's client area, in pixels.
 inline RECT PlaceInParent(HWND control) {
     RECT place;
