@@ -30,6 +30,9 @@ public:
     // The menu item of that name, chosen as the player chooses it.
     virtual bool Menu(std::string_view menu) = 0;
     virtual void CloseButton() = 0;
+    // The close button pressed while the program is busy: the press waits with the other
+    // pending events and runs when the game next lets them run.
+    virtual void CloseButtonWhileBusy() = 0;
     // One timeout of a timer that runs; false, and nothing done, when it is stopped.
     virtual bool TickPlacement() = 0;
     virtual bool TickComputer() = 0;

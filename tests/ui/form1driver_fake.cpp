@@ -31,6 +31,12 @@ public:
     }
     bool Menu(std::string_view menu) override { return game_.window().UserMenu(menu); }
     void CloseButton() override { game_.window().UserClose(); }
+    void CloseButtonWhileBusy() override {
+        game_.services.onPump = [this] {
+            game_.services.onPump = nullptr;
+            game_.window().UserClose();
+        };
+    }
     bool TickPlacement() override { return game_.TickPlacement(); }
     bool TickComputer() override { return game_.TickComputer(); }
 

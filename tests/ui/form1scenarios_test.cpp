@@ -224,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    game.TickComputer();
                                    EXPECT_TRUE(game.Menu("mnuSalir"));
                                }},
+                    EndingCase{"closeButtonWhileTheComputerSearchesItsTarget",
+                               [](Form1Scenario& scenario, Form1Driver& game) {
+                                   scenario.StartBattle();
+                                   game.ClickCell(Grid::computerGrid, 99);
+                                   EXPECT_TRUE(game.TickComputer());  // "Mi turno"
+                                   game.random().PushCell(5, 5);
+                                   game.CloseButtonWhileBusy();
+                                   game.TickComputer();  // the search lets the press run
+                                   // The tick began before the end; its search ended after it.
+                                   EXPECT_EQ(game.form().Session().State().computerTick, 2);
+                                   EXPECT_EQ(game.Caption("lblMensajes"),
+                                             "Mi tiro es: 5,5. Le erré");
+                               }},
                     EndingCase{"closeButtonDuringThePlacement",
                                [](Form1Scenario&, Form1Driver& game) {
                                    game.ClickCell(Grid::playerGrid, 0);

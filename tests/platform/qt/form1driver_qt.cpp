@@ -64,6 +64,9 @@ public:
         return true;
     }
     void CloseButton() override { game_.Widget()->close(); }
+    void CloseButtonWhileBusy() override {
+        QMetaObject::invokeMethod(game_.Widget(), &QWidget::close, Qt::QueuedConnection);
+    }
     bool TickPlacement() override { return game_.TickPlacement(); }
     bool TickComputer() override { return game_.TickComputer(); }
 

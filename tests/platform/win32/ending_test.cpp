@@ -1,9 +1,8 @@
-// Ending the program from the real main window during the computer's turn, by the real F4 key
-// through the accelerators, or by the close button while the computer searches its target, stops
-// both game timers and destroys every window, the hall of fame too: no tick of the game runs after
-// it, whether the system still delivers one or the test calls it. The end belongs to one set of
-// services, so the cases share a process; the quit it leaves in the thread's queue is taken away
-// after each (testmain.cpp).
+// Ending the program from the real main window during the computer's turn by the real F4 key
+// through the accelerators stops both game timers and destroys every window, the hall of fame too:
+// no tick of the game runs after it, whether the system still delivers one or the test calls it.
+// The end belongs to one set of services, so the cases share a process; the quit it leaves in the
+// thread's queue is taken away after each (testmain.cpp).
 
 #include <gtest/gtest.h>
 
@@ -63,29 +62,6 @@ TEST(Win32Ending, TheRealF4KeyAfterTheComputersShot) {
 
     ExpectEnded(game, main);
     EXPECT_EQ(game.State().computerTick, 2);
-}
-
-TEST(Win32Ending, TheCloseButtonWhileTheComputerSearchesItsTarget) {
-    Form1OnWin32 game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    EXPECT_TRUE(game.ChooseMenu("Opciones", "Salón de la fama"));
-    const HWND fame = ShownWindow("frmFame");
-    ASSERT_NE(fame, nullptr);
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));
-    EXPECT_TRUE(game.TickComputer());
-    game.random().PushCell(5, 5);
-    const HWND main = game.Main();
-    // Waiting in the queue until the computer pumps events in its search.
-    ::PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-
-    EXPECT_TRUE(game.TickComputer());
-
-    ExpectEnded(game, main);
-    EXPECT_FALSE(::IsWindow(fame));
-    // The tick began before the end and its search finished after it, unseen.
-    EXPECT_EQ(game.State().computerTick, 2);
-    EXPECT_EQ(game.form().GetWindow().Caption({"lblMensajes"}), "Mi tiro es: 5,5. Le erré");
 }
 
 }  // namespace

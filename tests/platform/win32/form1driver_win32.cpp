@@ -36,7 +36,11 @@ public:
         return top && game_.ChooseMenu(top->caption, item->caption);
     }
     void CloseButton() override {
-        if (game_.Main()) ::SendMessageW(game_.Main(), WM_CLOSE, 0, 0);
+        // What the close button sends.
+        if (game_.Main()) ::SendMessageW(game_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    void CloseButtonWhileBusy() override {
+        if (game_.Main()) ::PostMessageW(game_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
     }
     bool TickPlacement() override { return game_.TickPlacement(); }
     bool TickComputer() override { return game_.TickComputer(); }
