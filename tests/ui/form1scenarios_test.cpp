@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    game.TickComputer();  // the search lets the press run
                                    // The tick began before the end; its search ended after it.
                                    EXPECT_EQ(game.form().Session().State().computerTick, 2);
-                                   EXPECT_EQ(game.Caption("lblMensajes"),
+                                   // Read from the window, as its code would: none is on screen.
+                                   EXPECT_EQ(game.form().GetWindow().Caption({"lblMensajes"}),
                                              "Mi tiro es: 5,5. Le erré");
                                }},
                     EndingCase{"closeButtonDuringThePlacement",
