@@ -1,6 +1,6 @@
-// Ending the program from the main window, by "Salir" (F4) or its close button, stops both
-// game timers for good and closes every window, the hall of fame too: no tick of the game runs
-// after it, whatever was under way.
+// "Salir" chosen while a notice of the player's shot is open ends the program with the shot
+// handing over the turn and the computer's timer left stopped. The other ways of ending are
+// the main window's scenarios, on every toolkit.
 
 #include <gtest/gtest.h>
 
@@ -48,47 +48,6 @@ TEST(Form1Exit, SalirDuringThePlayersShotLeavesTheComputersTimerStopped) {
     ExpectEnded(game);
     EXPECT_EQ(game.State().computerTick, 0);
     EXPECT_EQ(game.Status(), "Tu turno");
-}
-
-TEST(Form1Exit, SalirDuringTheComputersTurn) {
-    Form1Game game;
-    game.StartBattle();
-    game.ClickCell(Grid::computerGrid, game.ComputerWaterCell());
-    EXPECT_TRUE(game.TickComputer());
-    EXPECT_EQ(game.Message(), "Mi tiro es: ");
-
-    EXPECT_TRUE(game.Menu("mnuSalir"));
-
-    ExpectEnded(game);
-    EXPECT_EQ(game.State().computerTick, 1);
-    EXPECT_EQ(game.Message(), "Mi tiro es: ");
-}
-
-TEST(Form1Exit, TheCloseButtonDuringTheComputersTargetSearch) {
-    Form1Game game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    game.ClickCell(Grid::computerGrid, 99);
-    game.TickComputer();
-    game.random().PushCell(5, 5);
-    game.services.onPump = [&] { game.window().UserClose(); };
-
-    game.TickComputer();
-
-    EXPECT_EQ(game.State().computerTick, 2);
-    ExpectEnded(game);
-}
-
-TEST(Form1Exit, TheCloseButtonBeforeTheFirstTickWithTheHallOfFameOpen) {
-    Form1Game game;
-    EXPECT_TRUE(game.Menu("mnuFama"));
-    ASSERT_NE(game.services.Find("frmFame"), nullptr);
-    EXPECT_TRUE(game.form().PlacementTimer().IsRunning());
-
-    game.window().UserClose();
-
-    ExpectEnded(game);
-    EXPECT_TRUE(game.Status().empty());
 }
 
 }  // namespace

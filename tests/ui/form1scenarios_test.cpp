@@ -206,9 +206,21 @@ TEST_P(Endings, CloseEveryWindowAndNothingRunsAfter) {
     EXPECT_FALSE(game->IsOpen());
     EXPECT_FALSE(game->IsOpen("frmAbout"));
     EXPECT_FALSE(game->IsOpen("frmFame"));
+    EXPECT_FALSE(game->form().PlacementTimer().IsRunning());
+    EXPECT_FALSE(game->form().ComputerTimer().IsRunning());
+    // A tick the toolkit still delivers, and one called outright, do nothing.
     game->Forget();
+    const GameState before = game->form().Session().State();
+    const Window& window = game->form().GetWindow();
+    const std::string status = window.Caption({"lblEstado"});
+    const std::string message = window.Caption({"lblMensajes"});
     EXPECT_FALSE(game->TickPlacement());
     EXPECT_FALSE(game->TickComputer());
+    game->form().PlacementTimer().Tick();
+    game->form().ComputerTimer().Tick();
+    EXPECT_TRUE(game->form().Session().State() == before);
+    EXPECT_EQ(window.Caption({"lblEstado"}), status);
+    EXPECT_EQ(window.Caption({"lblMensajes"}), message);
     EXPECT_TRUE(game->Notices().empty());
 }
 
