@@ -86,8 +86,9 @@ check_installed() {
     done
     size=$(entry_value EstimatedSize)
     program_kib=$(($(wc -c <"$packed") / 1024))
-    [ -n "$size" ] && [ $((size)) -ge "$program_kib" ] ||
+    if [ -z "$size" ] || [ $((size)) -lt "$program_kib" ]; then
         bad "the entry's EstimatedSize \"$size\" is less than the program's $program_kib KiB"
+    fi
     ! "$wine" reg query "HKLM\\$entry" >/dev/null 2>&1 || bad "the setup wrote an entry for every user"
 }
 
@@ -123,8 +124,9 @@ check_installed
 target=$("$wine" "$probe" shortcut "$menu_link_w" | tr -d '\r' | sed -n 's/^target: //p')
 "$wine" "$probe" run "$target" "Ondamar 1.8" | tr -d '\r' ||
     bad "the program from the Start menu showed no window \"Ondamar 1.8\""
-[ -f "$folder/fame.txt" ] && [ ! -s "$folder/fame.txt" ] ||
+if [ ! -f "$folder/fame.txt" ] || [ -s "$folder/fame.txt" ]; then
     bad "the program made no empty fame.txt beside itself"
+fi
 [ ! -e "$(unix_path "$(windows_variable APPDATA)\\Ondamar")" ] ||
     bad "the program kept its hall of fame in the user's data folder"
 # Two records, one with a name's accented letter as the ANSI byte it is stored as.
