@@ -1,9 +1,9 @@
 #!/bin/sh
-# Makes the Windows setup in a scratch folder and runs it under Wine, as a player would but
-# silently, in the prefix named by WINEPREFIX (the test's own): it installs the game for this
-# user alone, with a Start-menu entry and an entry in the installed apps; the program started
-# from the entry's target keeps fame.txt beside itself; a second setup over it and the uninstaller
-# leave the player's records byte for byte, and the uninstaller takes away all the rest.
+# Makes the Windows setup in a scratch folder and runs it under Wine, in the prefix named by
+# WINEPREFIX (the test's own): its first page speaks Spanish; run silently, it installs the game
+# for this user alone, with a Start-menu entry and an entry in the installed apps; the program
+# started from the entry's target keeps fame.txt beside itself; a second setup over it and the
+# uninstaller leave the player's records byte for byte, and the uninstaller takes away the rest.
 # Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE
 set -eu
 cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7
@@ -110,6 +110,11 @@ check_removed() {
     ! "$wine" reg query "$key" >/dev/null 2>&1 || bad "the installed-apps entry is still there"
     ! "$wine" reg query "$folder_key" >/dev/null 2>&1 || bad "$folder_key is still there"
 }
+
+# Its pages speak the game's Spanish: the first one's title is the Spanish language file's.
+title=$("$wine" "$probe" title "$setup" | tr -d '\r')
+[ "$title" = "title: Instalación de Ondamar" ] ||
+    bad "the setup's window is \"$title\", not \"Instalación de Ondamar\""
 
 echo "== installed and removed unplayed"
 run_setup

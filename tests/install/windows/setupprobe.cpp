@@ -3,6 +3,8 @@
 //   setupprobe run PROGRAM TITLE    starts PROGRAM in the system's root folder, waits (30 s at
 //                                   most) until one of its windows is shown with the title TITLE,
 //                                   closes that window and waits for the program to end
+//   setupprobe title PROGRAM        starts PROGRAM, prints the title of its first window shown,
+//                                   and ends it
 // Each prints what it saw, one "name: value" a line, and returns 0 only when all went as asked.
 
 #include <windows.h>
@@ -59,51 +61,55 @@ int ReadShortcut(const wchar_t* path) {
     return result;
 }
 
-struct TitledWindow {
+// The first visible top-level window of a process that has the title asked, or any title
+// when none is asked.
+struct WindowSearch {
     DWORD processId;
     const wchar_t* title;
     HWND found = nullptr;
+    std::wstring foundTitle;
 };
 
-BOOL CALLBACK FindTitled(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<TitledWindow*>(parameter);
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        std::wstring(title) == search->title) {
+    if (owner == search->processId && IsWindowVisible(window) && title[0] != L'\0' &&
+        (!search->title || search->title == std::wstring(title))) {
         search->found = window;
+        search->foundTitle = title;
         return FALSE;
     }
     return TRUE;
 }
 
-int RunUntilShown(const wchar_t* program, const wchar_t* title) {
+// Started away from the program's folder: what lands beside the program is the program's doing.
+bool Start(const wchar_t* program, PROCESS_INFORMATION& process) {
     std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    // Away from the program's folder: what lands beside the program is the program's doing.
-    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, L"C:\\",
-                        &startup, &process)) {
-        std::printf("error: cannot start the program (%lu)\n", GetLastError());
-        return 1;
+    if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, L"C:\\",
+                       &startup, &process)) {
+        return true;
     }
-    TitledWindow search{process.dwProcessId, title};
+    std::printf("error: cannot start the program (%lu)\n", GetLastError());
+    return false;
+}
+
+WindowSearch WaitForWindow(const PROCESS_INFORMATION& process, const wchar_t* title) {
+    WindowSearch search{process.dwProcessId, title, nullptr, {}};
     const ULONGLONG start = GetTickCount64();
     while (!search.found && GetTickCount64() - start < kWindowWaitMs &&
            WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
-        EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&search));
+        EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
     }
-    int result = 0;
-    if (search.found) {
-        Print("shown", title);
-        PostMessageW(search.found, WM_CLOSE, 0, 0);
-    } else {
-        std::printf("error: no window titled as asked\n");
-        result = 1;
-    }
+    if (!search.found) std::printf("error: no window shown as asked\n");
+    return search;
+}
+
+int Finish(PROCESS_INFORMATION& process, int result) {
     if (WaitForSingleObject(process.hProcess, kEndWaitMs) != WAIT_OBJECT_0) {
         std::printf("error: the program did not end\n");
         TerminateProcess(process.hProcess, 1);
@@ -114,13 +120,36 @@ int RunUntilShown(const wchar_t* program, const wchar_t* title) {
     return result;
 }
 
+int RunUntilShown(const wchar_t* program, const wchar_t* title) {
+    PROCESS_INFORMATION process{};
+    if (!Start(program, process)) return 1;
+    const WindowSearch search = WaitForWindow(process, title);
+    if (search.found) {
+        Print("shown", search.foundTitle);
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
+    }
+    return Finish(process, search.found ? 0 : 1);
+}
+
+// For a program that asks before it closes, a setup say: it is ended once its window shows.
+int ShowTitle(const wchar_t* program) {
+    PROCESS_INFORMATION process{};
+    if (!Start(program, process)) return 1;
+    const WindowSearch search = WaitForWindow(process, nullptr);
+    if (search.found) Print("title", search.foundTitle);
+    TerminateProcess(process.hProcess, 0);
+    return Finish(process, search.found ? 0 : 1);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"shortcut" && argc == 3) return ReadShortcut(argv[2]);
     if (command == L"run" && argc == 4) return RunUntilShown(argv[2], argv[3]);
-    std::fprintf(stderr,
-                 "usage: setupprobe shortcut LINK.lnk | setupprobe run PROGRAM.exe TITLE\n");
+    if (command == L"title" && argc == 3) return ShowTitle(argv[2]);
+    std::fprintf(
+        stderr,
+        "usage: setupprobe shortcut LINK.lnk | run PROGRAM.exe TITLE | title PROGRAM.exe\n");
     return 2;
 }
