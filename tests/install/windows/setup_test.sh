@@ -2,8 +2,9 @@
 # Makes the Windows setup in a scratch folder and runs it under Wine, in the prefix named by
 # WINEPREFIX (the test's own): its first page speaks Spanish; run silently, it installs the game
 # for this user alone, with a Start-menu entry and an entry in the installed apps; the program
-# started from the entry's target keeps fame.txt beside itself; a second setup over it and the
-# uninstaller leave the player's records byte for byte, and the uninstaller takes away the rest.
+# started from the entry's target keeps fame.txt beside itself; this version's setup over an
+# older one's, the same setup again and the uninstaller leave the player's records byte for
+# byte, and the uninstaller takes away the rest.
 # Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE
 set -eu
 cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7
@@ -21,7 +22,16 @@ die() { bad "$@"; exit 1; }
 setup=$scratch/out/ondamar-$version-win64-setup.exe
 [ -f "$setup" ] || { ls -l "$scratch/out"; die "no ondamar-$version-win64-setup.exe"; }
 echo "setup: $(basename "$setup"), $(wc -c <"$setup") bytes"
-packed=$scratch/out/_CPack_Packages/win64/NSIS/ondamar-$version-win64-setup/ondamar.exe
+# The program as CPack staged it for a setup; stripping stamps each copy anew.
+staged_program() {
+    echo "${1%/*}/_CPack_Packages/win64/NSIS/$(basename "$1" .exe)/ondamar.exe"
+}
+# The same game as an older version's setup would install it, to install this one over.
+older_version=0.1.0
+(cd "$scratch" && "$cpack" -G NSIS --config "$build/CPackConfig.cmake" -B "$scratch/older" \
+    -D CPACK_PACKAGE_VERSION=$older_version -D CPACK_PACKAGE_FILE_NAME=ondamar-$older_version-win64) \
+    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; die "cpack of the older version"; }
+older_setup=$scratch/older/ondamar-$older_version-win64-setup.exe
 grep -a -q 'requestedExecutionLevel level="asInvoker"' "$setup" ||
     bad "the setup's manifest asks for more than the user's own rights"
 
@@ -50,9 +60,10 @@ for stale in "$key" "HKLM\\$entry" "$folder_key"; do
     "$wine" reg delete "$stale" /f >/dev/null 2>&1 || true
 done
 
+# run_setup [SETUP]: this version's setup unless another is named.
 run_setup() {
     started=$(date +%s%N)
-    "$wine" "$setup" /S || bad "the setup ended in failure"
+    "$wine" "${1:-$setup}" /S || bad "the setup ended in failure"
     echo "silent install: $((($(date +%s%N) - started) / 1000000)) ms"
 }
 
@@ -69,7 +80,9 @@ check_shortcut() {
     diff -u "$scratch/link.expected" "$scratch/link" || bad "$2 does not point at the program"
 }
 
+# check_installed [SETUP VERSION]: as this version's setup installs it unless another is named.
 check_installed() {
+    packed=$(staged_program "${1:-$setup}")
     for file in ondamar.exe README.md LICENSE Desinstalar.exe; do
         [ -f "$folder/$file" ] || bad "no $file in the programs folder"
     done
@@ -77,7 +90,7 @@ check_installed() {
     check_shortcut "$menu_link" "$menu_link_w"
     check_shortcut "$desktop/Ondamar.lnk" "$desktop_w\\Ondamar.lnk"
 
-    for expected in "DisplayName=Ondamar" "DisplayVersion=$version" "Publisher=$publisher" \
+    for expected in "DisplayName=Ondamar" "DisplayVersion=${2:-$version}" "Publisher=$publisher" \
                     "DisplayIcon=$program_w" "UninstallString=\"$uninstaller_w\"" \
                     "QuietUninstallString=\"$uninstaller_w\" /S" "InstallLocation=$folder_w"; do
         name=${expected%%=*}
@@ -123,9 +136,9 @@ run_uninstaller
 check_removed
 [ ! -e "$folder" ] || bad "the empty programs folder is still there: $(ls -A "$folder")"
 
-echo "== played, installed again over it, removed"
-run_setup
-check_installed
+echo "== an older version played, this one installed over it and again, removed"
+run_setup "$older_setup"
+check_installed "$older_setup" $older_version
 target=$("$wine" "$probe" shortcut "$menu_link_w" | tr -d '\r' | sed -n 's/^target: //p')
 "$wine" "$probe" run "$target" "Ondamar 1.8" | tr -d '\r' ||
     bad "the program from the Start menu showed no window \"Ondamar 1.8\""
@@ -140,7 +153,10 @@ cp "$folder/fame.txt" "$scratch/fame.txt"
 
 run_setup
 check_installed
-cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the second setup changed fame.txt"
+cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the newer setup changed fame.txt"
+run_setup
+check_installed
+cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the setup run again changed fame.txt"
 
 run_uninstaller
 check_removed
