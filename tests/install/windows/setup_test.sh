@@ -22,18 +22,20 @@ die() { bad "$@"; exit 1; }
 setup=$scratch/out/ondamar-$version-win64-setup.exe
 [ -f "$setup" ] || { ls -l "$scratch/out"; die "no ondamar-$version-win64-setup.exe"; }
 echo "setup: $(basename "$setup"), $(wc -c <"$setup") bytes"
+grep -a -q 'requestedExecutionLevel level="asInvoker"' "$setup" ||
+    bad "the setup's manifest asks for more than the user's own rights"
+
+# The same game as an older version's setup would install it, to install this one over.
+older_version=0.1.0
+(cd "$scratch" && "$cpack" -G NSIS --config "$build/CPackConfig.cmake" -B "$scratch/older" \
+    -D CPACK_PACKAGE_VERSION=$older_version \
+    -D CPACK_PACKAGE_FILE_NAME=ondamar-$older_version-win64) \
+    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; die "cpack of the older version"; }
+older_setup=$scratch/older/ondamar-$older_version-win64-setup.exe
 # The program as CPack staged it for a setup; stripping stamps each copy anew.
 staged_program() {
     echo "${1%/*}/_CPack_Packages/win64/NSIS/$(basename "$1" .exe)/ondamar.exe"
 }
-# The same game as an older version's setup would install it, to install this one over.
-older_version=0.1.0
-(cd "$scratch" && "$cpack" -G NSIS --config "$build/CPackConfig.cmake" -B "$scratch/older" \
-    -D CPACK_PACKAGE_VERSION=$older_version -D CPACK_PACKAGE_FILE_NAME=ondamar-$older_version-win64) \
-    >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; die "cpack of the older version"; }
-older_setup=$scratch/older/ondamar-$older_version-win64-setup.exe
-grep -a -q 'requestedExecutionLevel level="asInvoker"' "$setup" ||
-    bad "the setup's manifest asks for more than the user's own rights"
 
 # Wine's answers end in CR LF.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
@@ -95,14 +97,16 @@ check_installed() {
                     "QuietUninstallString=\"$uninstaller_w\" /S" "InstallLocation=$folder_w"; do
         name=${expected%%=*}
         seen=$(entry_value "$name")
-        [ "$name=$seen" = "$expected" ] || bad "the entry's $name is \"$seen\", not \"${expected#*=}\""
+        [ "$name=$seen" = "$expected" ] ||
+            bad "the entry's $name is \"$seen\", not \"${expected#*=}\""
     done
     size=$(entry_value EstimatedSize)
     program_kib=$(($(wc -c <"$packed") / 1024))
     if [ -z "$size" ] || [ $((size)) -lt "$program_kib" ]; then
         bad "the entry's EstimatedSize \"$size\" is less than the program's $program_kib KiB"
     fi
-    ! "$wine" reg query "HKLM\\$entry" >/dev/null 2>&1 || bad "the setup wrote an entry for every user"
+    ! "$wine" reg query "HKLM\\$entry" >/dev/null 2>&1 ||
+        bad "the setup wrote an entry for every user"
 }
 
 # The uninstaller copies itself away and starts the copy, which removes the original; the
