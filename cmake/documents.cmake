@@ -2,7 +2,8 @@
 # docs/: the copyright file and the changelog that every Debian package carries, and the manual
 # page.
 # The maintainer and home page also stand in the package's control fields.
-set(ONDAMAR_MAINTAINER "Equipo de Ondamar <equipo@ondamar.example>")
+include(${CMAKE_CURRENT_LIST_DIR}/publisher.cmake)
+set(ONDAMAR_MAINTAINER "${ONDAMAR_PUBLISHER} <equipo@ondamar.example>")
 set(ONDAMAR_HOMEPAGE "https://www.ondamar.example/")
 set(ondamar_debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
 set(ondamar_documents_dir ${PROJECT_BINARY_DIR}/docs)

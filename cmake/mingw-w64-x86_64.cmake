@@ -17,11 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests of the built programs run under Wine. Debian keeps the 64-bit loader out of PATH;
-# its plain "wine" script falls back to that loader when the 32-bit one is missing.
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(ONDAMAR_WINE NAMES wine64 wine PATHS /usr/lib/wine)
-  if(ONDAMAR_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${ONDAMAR_WINE})
-  endif()
+# Tests of the built programs run under Wine, and so do the scripts, which read both paths from
+# the build (wine.env). Debian keeps the 64-bit loader out of PATH; its plain "wine" script
+# falls back to that loader when the 32-bit one is missing. The server is the one beside it.
+find_program(ONDAMAR_WINE NAMES wine64 wine HINTS /usr/lib/wine)
+find_program(ONDAMAR_WINESERVER NAMES wineserver HINTS /usr/lib/wine)
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR AND ONDAMAR_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${ONDAMAR_WINE})
 endif()

@@ -1,16 +1,43 @@
-# The Windows zip, made by `cpack -G ZIP` in the Windows build: the program with the README and
-# the licence at the archive's top, to unpack anywhere and start. The program keeps its hall of
-# fame beside itself, so the folder it is unpacked into is the game's folder.
+# The Windows packages, made by CPack in the Windows build from the same install rules and so the
+# same stripped program: the zip (`cpack -G ZIP`), to unpack anywhere and start, and the setup
+# (`cpack -G NSIS`, cmake/nsis/NSIS.template.in), which installs the game for one user. The
+# program keeps its hall of fame beside itself, so the folder it is unpacked or installed into is
+# the game's folder.
+include(${CMAKE_CURRENT_LIST_DIR}/publisher.cmake)
+
 install(TARGETS ondamar RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
-set(CPACK_GENERATOR ZIP)
+set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ondamar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Equipo de Ondamar")
+set(CPACK_PACKAGE_VENDOR "${ONDAMAR_PUBLISHER}")
 set(CPACK_PACKAGE_FILE_NAME ondamar-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # The build carries debug information; the player's copy does not need it.
 set(CPACK_STRIP_FILES ON)
+# The values reach the setup's script as written here, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
+# The setup's own name ends in -setup, beside the zip.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-windows-names.cmake)
+
+# The project's own setup script, found before CPack's: CPack's asks for administrator rights and
+# installs for every user, in English first.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+# The user's own programs folder, %LOCALAPPDATA%\Programs, which needs no administrator.
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Ondamar)
+# One entry in the installed apps and one folder whatever the version, so that a newer setup
+# replaces an older one's.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Ondamar)
+set(CPACK_NSIS_PACKAGE_NAME Ondamar)
+set(CPACK_NSIS_DISPLAY_NAME Ondamar)
+set(CPACK_NSIS_ONDAMAR_PROGRAM ondamar${CMAKE_EXECUTABLE_SUFFIX})
+set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
+set(CPACK_NSIS_URL_INFO_ABOUT "https://${ONDAMAR_MAKER_WEB_ADDRESS}/")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/ondamar.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/ondamar.ico)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_BRANDING_TEXT "Ondamar ${PROJECT_VERSION}")
 
 include(CPack)

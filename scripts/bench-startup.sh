@@ -3,7 +3,7 @@
 # and the minimal window in turn, seven times each, and prints every run and the medians: the
 # first pixels after the process started (and their ratio), how long the splash stayed, the gap
 # from the splash's going to the main window's first pixels, the resident memory 3 s after the
-# window was shown.
+# window was shown. The minimal window takes the splash's size from its design (window_facts).
 # Usage: scripts/bench-startup.sh [build folder]   (default: build/default)
 set -eu
 
@@ -13,7 +13,7 @@ if [ "${1:-}" = "--runs" ]; then
     i=0
     while [ "$i" -lt "$runs" ]; do
         "$2"
-        "$3"
+        "$3" "$4" "$5"
         i=$((i + 1))
     done
     exit 0
@@ -22,9 +22,13 @@ fi
 build=$(cd "${1:-build/default}" && pwd)
 program=$build/bench/startup/bench_startup
 minimal=$build/bench/startup/bench_minimal_window
-for bin in "$program" "$minimal"; do
+facts=$build/bench/facts/window_facts
+for bin in "$program" "$minimal" "$facts"; do
     [ -x "$bin" ] || { echo "missing $bin: build the benchmarks first" >&2; exit 1; }
 done
+# The splash's client area, in pixels at 96 DPI (15 twips to the pixel).
+set -- $("$facts" | sed -n 's/^client frmSplash //p')
+width=$(($1 / 15)) height=$(($2 / 15))
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
@@ -35,7 +39,7 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$0" --runs "$program" "$minimal" \
-    >"$out" 2>/dev/null
+    "$width" "$height" >"$out" 2>/dev/null
 
 echo "start-up, $runs runs each on Xvfb:"
 cat "$out"

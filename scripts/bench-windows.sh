@@ -9,26 +9,27 @@
 # once nothing new has happened for 3 s, when the game's main window is up (and their ratios).
 # The minimal window is the floor; the one with a label shows what common controls 6, which
 # the program must use, cost under Wine by themselves. All run stripped, as the zip ships the
-# program.
+# program. The minimal windows take the splash's size from its design (window_facts), and
+# Wine is the one that the build's tests use.
 # Usage: scripts/bench-windows.sh [build folder]   (default: build/windows)
 set -eu
 
 runs=7
 if [ "${1:-}" = "--runs" ]; then
     # Inner call, made under xvfb-run below, with WINEPREFIX set.
-    wine=$2 wineserver=$3 launch=$4 program=$5 minimal=$6 label=$7
+    wine=$2 wineserver=$3 launch=$4 program=$5 minimal=$6 label=$7 size="$8 $9"
     # One server for every run, so each start finds Wine as a second program would; it goes
     # with the virtual screen, whatever happens.
     "$wineserver" -p
     trap '"$wineserver" -k' EXIT
     "$wine" "$launch" warmup "$program" >/dev/null
-    "$wine" "$launch" warmup "$minimal" >/dev/null
-    "$wine" "$launch" warmup "$label" >/dev/null
+    "$wine" "$launch" warmup "$minimal" $size >/dev/null
+    "$wine" "$launch" warmup "$label" $size >/dev/null
     i=0
     while [ "$i" -lt "$runs" ]; do
         "$wine" "$launch" program "$program"
-        "$wine" "$launch" minimal "$minimal"
-        "$wine" "$launch" label "$label"
+        "$wine" "$launch" minimal "$minimal" $size
+        "$wine" "$launch" label "$label" $size
         i=$((i + 1))
     done
     exit 0
@@ -36,8 +37,10 @@ fi
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build/windows}" && pwd)
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
+[ -f "$build/wine.env" ] || { echo "missing $build/wine.env: configure the Windows preset first" >&2; exit 1; }
+# The Wine that the build's tests use: wine, wineserver.
+. "$build/wine.env"
+facts=$build/bench/facts/window_facts.exe
 launch=$build/bench/win32/bench_launch.exe
 program=$build/bin/ondamar.exe
 minimal=$build/bench/win32/bench_minimal_window.exe
@@ -47,7 +50,7 @@ for bin in "$wine" "$wineserver"; do
 done
 command -v x86_64-w64-mingw32-strip >/dev/null ||
     { echo "missing x86_64-w64-mingw32-strip: run scripts/install-deps.sh" >&2; exit 1; }
-for bin in "$launch" "$program" "$minimal" "$label"; do
+for bin in "$facts" "$launch" "$program" "$minimal" "$label"; do
     [ -f "$bin" ] || { echo "missing $bin: build the Windows preset first" >&2; exit 1; }
 done
 
@@ -70,9 +73,15 @@ out=$scratch/runs
 (unset DISPLAY; cmake -DWINE="$wine" -DWINESERVER="$wineserver" \
     -P "$here/tests/windows/wineprefix.cmake") >/dev/null 2>&1 ||
     { echo "making the Wine prefix failed" >&2; exit 1; }
+# The splash's client area, in pixels at 96 DPI (15 twips to the pixel). Read with no display,
+# and waited for: the desktop takes the display of the first program of a running server.
+set -- $( (unset DISPLAY; "$wine" "$facts") | tr -d '\r' | sed -n 's/^client frmSplash //p')
+"$wineserver" -w
+[ "$#" -eq 2 ] || { echo "reading the splash's size failed" >&2; exit 1; }
+width=$(($1 / 15)) height=$(($2 / 15))
 
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --runs "$wine" "$wineserver" "$launch" \
-    "$program" "$minimal" "$label" >"$out" 2>/dev/null
+    "$program" "$minimal" "$label" "$width" "$height" >"$out" 2>/dev/null
 
 echo "start-up under Wine, $runs runs each on Xvfb:"
 cat "$out"

@@ -6,11 +6,12 @@ set -eu
 # Build and test; Xvfb for a real X server; the install and package checks (lintian, the
 # manual page through man, the programs' search paths through readelf); the Windows build
 # with MinGW-w64 (GoogleTest from its sources) and its tests under Wine, with Wine's own fonts
-# (Tahoma and the dialog font the Windows build draws in); a private session bus, the
-# accessibility bus and a screen reader's library for the reader's test.
+# (Tahoma and the dialog font the Windows build draws in), and NSIS for its setup program; a
+# private session bus, the accessibility bus and a screen reader's library for the reader's
+# test.
 packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation
 qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian man-db
-binutils g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+binutils g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis
 dbus-daemon at-spi2-core python3-pyatspi"
 
 missing=""

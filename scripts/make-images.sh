@@ -1,7 +1,9 @@
 #!/bin/sh
 # Remakes every picture in resources/ from the drawings in resources/src/.
 # Only needed when a drawing changes; the made files are committed. Needs rsvg-convert
-# (librsvg2-bin), ImageMagick's convert, python3 and the DejaVu fonts.
+# (librsvg2-bin), ImageMagick's convert, python3 and the DejaVu fonts, and a build, whose
+# window_facts gives the sizes of the boxes that show the pictures at their own size.
+# Usage: scripts/make-images.sh [build folder]   (default: build/default)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +17,14 @@ for tool in rsvg-convert convert python3; do
         exit 1
     fi
 done
+
+facts=${1:-$root/build/default}/bench/facts/window_facts
+[ -x "$facts" ] || { echo "make-images.sh: missing $facts: build the default preset first" >&2; exit 1; }
+# The pixel size at 96 DPI of a window's control: window, name.
+box_size() {
+    "$facts" | awk -v window="$1" -v name="$2" \
+        '$1 == "control" && $2 == window && $3 == name { print $7 / 15, $8 / 15 }'
+}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -46,12 +56,14 @@ for name in ondamar fame about; do
     python3 "$ico" "$out/$name.ico" "$tmp/${name}32.ppm" "$tmp/${name}32.pgm" "$tmp/${name}16.ppm" "$tmp/${name}16.pgm"
 done
 
-# About window picture: the program's emblem, anti-aliased at its own size; -strip drops the dates that would change each run.
-rsvg-convert -w 36 -h 36 "$src/ondamar.svg" -o "$tmp/aboutpic.png"
+# About window picture: the program's emblem, anti-aliased at its box's size; -strip drops the dates that would change each run.
+set -- $(box_size frmAbout picIcon)
+rsvg-convert -w "$1" -h "$2" "$src/ondamar.svg" -o "$tmp/aboutpic.png"
 convert "$tmp/aboutpic.png" -strip "$out/aboutpic.png"
 
 # Splash logo at the exact pixel size of its box, so Qt does not have to stretch it.
-rsvg-convert -w 121 -h 159 "$src/logo.svg" -o "$tmp/logo.png"
+set -- $(box_size frmSplash imgLogo)
+rsvg-convert -w "$1" -h "$2" "$src/logo.svg" -o "$tmp/logo.png"
 convert "$tmp/logo.png" -strip "$out/logo.png"
 
 # Scalable icon and the fixed sizes a desktop install puts in the hicolor theme; 16 pixels uses its own drawing.

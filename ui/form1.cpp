@@ -31,6 +31,8 @@ std::int16_t OptionSize(std::string_view control) {
 
 }  // namespace
 
+std::string Form1Title() { return ApplicationTitle() + " " + MajorMinorVersion(); }
+
 Form1::Form1(Runtime& runtime, std::filesystem::path fameFolder, std::function<void()> showAbout,
              std::unique_ptr<RandomSource> random)
     : runtime_(runtime),
@@ -46,7 +48,7 @@ Form1::~Form1() = default;
 
 void Form1::Load() {
     const std::string version = MajorMinorVersion();
-    window_->SetTitle(ApplicationTitle() + " " + version);
+    window_->SetTitle(Form1Title());
     window_->SetCaption({"lblVersion"}, "Versión " + version);
 
     // Seeded once, from the time of day's bits, so each start plays another game.

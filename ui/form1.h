@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "form1view.h"
@@ -13,6 +14,9 @@
 #include "gamesession.h"
 #include "randomsource.h"
 #include "runtime.h"
+
+// The main window's title once it has loaded: the program's name and its version.
+std::string Form1Title();
 
 class Form1 final : public WindowEvents {
 public:

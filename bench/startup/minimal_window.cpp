@@ -1,12 +1,14 @@
 // The yardstick for the program's start: the smallest Qt Widgets program with one window of
-// the splash's size. Prints when its first pixels came after the process started and its
-// resident memory 3 s after it was shown.
+// the splash's size, given as its width and height in pixels (scripts/bench-startup.sh reads
+// them from the splash's design). Prints when its first pixels came after the process started and
+// its resident memory 3 s after it was shown.
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 #include "benchclock.h"
 
@@ -33,12 +35,18 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int qtArgc = argc > 0 ? 1 : 0;
+    const int width = argc == 3 ? std::atoi(argv[1]) : 0;
+    const int height = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT\n", argc > 0 ? argv[0] : "minimal_window");
+        return 2;
+    }
+    int qtArgc = 1;
     QApplication app(qtArgc, argv);
     Watcher watcher;
     app.installEventFilter(&watcher);
     QWidget window;
-    window.setFixedSize(492, 283);
+    window.setFixedSize(width, height);
     window.show();
     QApplication::exec();
     std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld\n", watcher.painted, watcher.residentKib);

@@ -1,9 +1,9 @@
-// bench_launch NAME PROGRAM.exe: starts PROGRAM and watches its top-level windows from outside
-// its code, polling every millisecond: when each became visible and when it was first painted,
-// that is when the program's own WM_PAINT had emptied the update region that showing it made.
-// Times run from just before the process is created, so they include Wine's start of it.
-// It reads the program's resident memory (under Wine, the VmRSS of the program's own process)
-// when its first window has been painted, and again once no window has appeared or been
+// bench_launch NAME PROGRAM.exe [ARGUMENT...]: starts PROGRAM with the arguments and watches its
+// top-level windows from outside its code, polling every millisecond: when each became visible and
+// when it was first painted, that is when the program's own WM_PAINT had emptied the update region
+// that showing it made. Times run from just before the process is created, so they include Wine's
+// start of it. It reads the program's resident memory (under Wine, the VmRSS of the program's own
+// process) when its first window has been painted, and again once no window has appeared or been
 // painted for 3 s; then it ends the program and prints one line.
 
 #include <windows.h>
@@ -70,11 +70,13 @@ bool Settled(const std::vector<WatchedWindow>& watched, double nowMs, double las
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_launch NAME PROGRAM.exe\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_launch NAME PROGRAM.exe [ARGUMENT...]\n");
         return 2;
     }
+    // The arguments are the benchmark's own numbers: none needs quoting.
     std::wstring commandLine = L"\"" + std::wstring(argv[2]) + L"\"";
+    for (int i = 3; i < argc; ++i) commandLine += L" " + std::wstring(argv[i]);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

@@ -1,5 +1,7 @@
 // The floor for the Windows program's start: the smallest Win32 program that shows one window,
-// without a title and of the splash's size, and paints it. Built as ondamar.exe is (static,
+// without a title and of the splash's size, and paints it. The size comes as two numbers on
+// the command line, the client area's width and height in pixels (scripts/bench-windows.sh
+// reads the splash's from its design). Built as ondamar.exe is (static,
 // MinGW-w64), so under Wine it costs what any program with a window costs.
 //
 // Built with ONDAMAR_BENCH_LABEL, it also carries the common controls 6 manifest that the game
@@ -7,6 +9,8 @@
 // under that manifest, the system's own share of the game's start.
 
 #include <windows.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,7 +33,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show) {
+    int clientWidth = 0;
+    int clientHeight = 0;
+    if (std::sscanf(commandLine, "%d %d", &clientWidth, &clientHeight) != 2 || clientWidth <= 0 ||
+        clientHeight <= 0) {
+        return 2;
+    }
+
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
@@ -38,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     if (!RegisterClassW(&windowClass)) return 1;
 
     constexpr DWORD style = WS_POPUP | WS_BORDER;
-    RECT frame{0, 0, 492, 283};
+    RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRect(&frame, style, FALSE);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;

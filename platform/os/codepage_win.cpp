@@ -2,30 +2,31 @@
 
 #include <windows.h>
 
+#include "widetext_win.h"
+
 namespace {
 
-std::wstring Wide(UINT codePage, std::string_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+std::wstring FromAnsi(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    const int size = static_cast<int>(bytes.size());
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0) ::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), length);
     return wide;
 }
 
 // No best fit: a character the code page lacks is "?", not a look-alike ("ā" stays no "a").
-std::string Narrow(UINT codePage, const std::wstring& wide) {
+// When the ANSI code page is UTF-8 itself, the bytes are the program's own conversion's.
+std::string ToAnsi(const std::wstring& wide) {
     if (wide.empty()) return {};
-    const bool utf8 = codePage == CP_UTF8;
-    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    const char* fallback = utf8 ? nullptr : "?";
+    if (GetACP() == CP_UTF8) return Utf8(wide);
     const int size = static_cast<int>(wide.size());
-    const int length =
-        ::WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, fallback, nullptr);
+    const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size,
+                                             nullptr, 0, "?", nullptr);
     std::string bytes(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
     if (length > 0) {
-        ::WideCharToMultiByte(codePage, flags, wide.data(), size, bytes.data(), length, fallback,
-                              nullptr);
+        ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, bytes.data(), length,
+                              "?", nullptr);
     }
     return bytes;
 }
@@ -47,8 +48,6 @@ std::wstring OnePerCharacter(std::wstring wide) {
 
 }  // namespace
 
-std::string Utf8ToAnsi(std::string_view utf8) {
-    return Narrow(CP_ACP, OnePerCharacter(Wide(CP_UTF8, utf8)));
-}
+std::string Utf8ToAnsi(std::string_view utf8) { return ToAnsi(OnePerCharacter(Wide(utf8))); }
 
-std::string AnsiToUtf8(std::string_view bytes) { return Narrow(CP_UTF8, Wide(CP_ACP, bytes)); }
+std::string AnsiToUtf8(std::string_view bytes) { return Utf8(FromAnsi(bytes)); }

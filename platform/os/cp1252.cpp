@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "unicode.h"
+
 namespace {
 
 // Bytes 0x80 to 0x9F, the only ones that differ from Latin-1; 0 marks the undefined five.
@@ -37,64 +39,14 @@ char CodePointToByte(char32_t codePoint) {
     return kUnknown;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint) {
-    auto put = [&out](char32_t unit) { out.push_back(static_cast<char>(unit)); };
-    if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
-        put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
-    } else {
-        put(0xE0 | (codePoint >> 12));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    }
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
+// A malformed sequence reads as U+FFFD, which the code page lacks: one "?".
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i++]);
-        if (lead < 0x80) {
-            out.push_back(static_cast<char>(lead));
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t codePoint = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xC0 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1Fu;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0Fu;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF7) {
-            length = 4;
-            codePoint = lead & 0x07u;
-            smallest = 0x10000;
-        } else {
-            out.push_back(kUnknown);  // a stray continuation byte, or 0xF8 to 0xFF
-            continue;
-        }
-        std::size_t taken = 1;
-        while (taken < length && i < utf8.size() &&
-               IsContinuation(static_cast<unsigned char>(utf8[i]))) {
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-            ++taken;
-            ++i;
-        }
-        const bool valid = taken == length && codePoint >= smallest && codePoint <= 0x10FFFF &&
-                           !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-        out.push_back(valid ? CodePointToByte(codePoint) : kUnknown);
-    }
+    std::size_t position = 0;
+    while (position < utf8.size()) out.push_back(CodePointToByte(NextCodePoint(utf8, position)));
     return out;
 }
 

@@ -9,7 +9,7 @@ namespace {
 class WindowsFileSearch final : public FileSearch {
 public:
     bool PlainFileExists(const std::string& path) override {
-        const auto widePath = WideFromUtf8(path);
+        const auto widePath = WidePath(path);
         if (!widePath || widePath->empty()) return false;
         const DWORD attributes = ::GetFileAttributesW(widePath->c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) return false;

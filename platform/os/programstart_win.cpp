@@ -9,7 +9,7 @@ namespace {
 class WindowsProgramStart final : public ProgramStart {
 public:
     bool Start(const std::string& command) override {
-        const auto program = WideFromUtf8(command);
+        const auto program = WidePath(command);
         if (!program || program->empty()) return false;
         // The application name is the whole text, so nothing in it is parsed and no search
         // path is used; the quoted command line only gives the program its own path as its

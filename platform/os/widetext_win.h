@@ -1,19 +1,27 @@
 #pragma once
-// The program's texts are UTF-8 and the system's ANSI functions would read them in another
-// code page, so paths go to the wide functions. Empty when the text is not valid UTF-8.
-
-#include <windows.h>
+// Win32's wide functions take UTF-16 in wchar_t, which is 16 bits wide on Windows: the
+// program's one conversion (unicode.h) at the calls, with its rule for malformed text.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-inline std::optional<std::wstring> WideFromUtf8(const std::string& text) {
-    if (text.empty()) return std::wstring();
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
-                                             static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                          wide.data(), length);
-    return wide;
+#include "unicode.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide text is UTF-16");
+
+inline std::wstring Wide(std::string_view utf8) {
+    const std::u16string utf16 = Utf16FromUtf8(utf8);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+
+inline std::string Utf8(std::wstring_view wide) {
+    return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+}
+
+// A path for a wide file function, or nothing when the text holds a NUL: the function would
+// read only the part before it, which names another file.
+inline std::optional<std::wstring> WidePath(std::string_view utf8) {
+    if (utf8.find('\0') != std::string_view::npos) return std::nullopt;
+    return Wide(utf8);
 }

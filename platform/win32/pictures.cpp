@@ -24,9 +24,9 @@ bool IsIconName(std::string_view name) {
 }
 
 int IconId(std::string_view name) {
-    if (name == "ondamar.ico") return ONDAMAR_ICON_PROGRAM;
-    if (name == "fame.ico") return ONDAMAR_ICON_FAME;
-    if (name == "about.ico") return ONDAMAR_ICON_ABOUT;
+    for (const auto& [icon, id] : kIconIds) {
+        if (icon == name) return id;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The file search over the real file system finds plain files only: a folder, a hidden file
 // and a system file are not found, nor is a missing path; only the file's own attributes
-// count, and a path in UTF-8 with letters beyond ASCII is found like any other.
+// count, and a path in UTF-8 with letters beyond ASCII is found like any other. A text that
+// holds a NUL names no file, not the file named by its part before the NUL.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -64,4 +65,12 @@ TEST(WindowsFileSearch, FindsOnlyPlainFiles) {
     }
     // A read-only file would outlive the folder's removal.
     ::SetFileAttributesW((root / "read only.exe").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(WindowsFileSearch, FindsNothingForAPathWithANulInside) {
+    const TempFolder temp;
+    const std::string file = wintest::Utf8(MakeFile(temp.path() / "MSINFO32.EXE"));
+    ASSERT_TRUE(SystemFileSearch().PlainFileExists(file));
+    EXPECT_FALSE(SystemFileSearch().PlainFileExists(file + std::string(1, '\0') + "x"));
+    EXPECT_FALSE(SystemFileSearch().PlainFileExists(file + std::string(1, '\0')));
 }

@@ -1,6 +1,7 @@
 // The program start runs the very file that the whole command text names, with no parsing
 // and no search: blanks, shell characters and letters beyond ASCII are part of the path; the
-// program is asked for a normal window; a text that names no program fails.
+// program is asked for a normal window; a text that names no program fails, and so does one
+// with a NUL inside, which would otherwise start the program named before the NUL.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -38,8 +39,10 @@ TEST(WindowsProgramStart, FailsForATextThatNamesNoProgram) {
     const TempFolder temp;
     std::ofstream(temp.path() / "notes.txt") << "not a program";
     fs::create_directories(temp.path() / "folder.exe");
+    const std::string program = wintest::Utf8(wintest::PlaceMarker(temp.path() / "tool.exe"));
     const std::string commands[] = {
         "",
+        program + std::string(1, '\0') + " /x",
         wintest::Utf8(temp.path() / "missing.exe"),
         wintest::Utf8(temp.path() / "notes.txt"),
         wintest::Utf8(temp.path() / "folder.exe"),

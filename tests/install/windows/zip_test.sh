@@ -14,10 +14,16 @@ trap 'rm -rf "$scratch"' EXIT
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-# -B keeps the zip and CPack's staging folder out of the build and source trees.
+# -B keeps the zip and CPack's staging folder out of the build and source trees. The build
+# folder's own staging folder, from the workflow's packages, may be there already: only what
+# this run writes into it counts.
+touch "$scratch/started"
 (cd "$scratch" && "$cpack" -G ZIP --config "$build/CPackConfig.cmake" -B "$scratch/out") \
     >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
-[ ! -e "$build/_CPack_Packages" ] || bad "cpack left _CPack_Packages in the build folder"
+if [ -e "$build/_CPack_Packages" ] &&
+    [ -n "$(find "$build/_CPack_Packages" -newer "$scratch/started" -print -quit)" ]; then
+    bad "cpack wrote into _CPack_Packages in the build folder"
+fi
 
 zip=$scratch/out/ondamar-$version-win64.zip
 if [ ! -f "$zip" ]; then

@@ -1,0 +1,155 @@
+// What the setup's test asks of Windows itself, where the shell cannot look:
+//   setupprobe shortcut LINK.lnk    prints the shortcut's target and icon as the shell reads them
+//   setupprobe run PROGRAM TITLE    starts PROGRAM in the system's root folder, waits (30 s at
+//                                   most) until one of its windows is shown with the title TITLE,
+//                                   closes that window and waits for the program to end
+//   setupprobe title PROGRAM        starts PROGRAM, prints the title of its first window shown,
+//                                   and ends it
+// Each prints what it saw, one "name: value" a line, and returns 0 only when all went as asked.
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr DWORD kWindowWaitMs = 30000;
+constexpr DWORD kEndWaitMs = 10000;
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
+                        nullptr, nullptr);
+    return result;
+}
+
+void Print(const char* name, const std::wstring& value) {
+    std::printf("%s: %s\n", name, Utf8(value).c_str());
+}
+
+int ReadShortcut(const wchar_t* path) {
+    if (FAILED(CoInitialize(nullptr))) return 1;
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    int result = 1;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&link))) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+        SUCCEEDED(file->Load(path, STGM_READ))) {
+        wchar_t target[MAX_PATH] = {};
+        wchar_t icon[MAX_PATH] = {};
+        int iconIndex = 0;
+        if (SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
+            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
+            Print("target", target);
+            Print("icon", std::wstring(icon) + L"," + std::to_wstring(iconIndex));
+            result = 0;
+        }
+    } else {
+        std::printf("error: cannot read the shortcut\n");
+    }
+    if (file) file->Release();
+    if (link) link->Release();
+    CoUninitialize();
+    return result;
+}
+
+// The first visible top-level window of a process that has the title asked, or any title
+// when none is asked.
+struct WindowSearch {
+    DWORD processId;
+    const wchar_t* title;
+    HWND found = nullptr;
+    std::wstring foundTitle;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    if (owner == search->processId && IsWindowVisible(window) && title[0] != L'\0' &&
+        (!search->title || search->title == std::wstring(title))) {
+        search->found = window;
+        search->foundTitle = title;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Started away from the program's folder: what lands beside the program is the program's doing.
+bool Start(const wchar_t* program, PROCESS_INFORMATION& process) {
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, L"C:\\",
+                       &startup, &process)) {
+        return true;
+    }
+    std::printf("error: cannot start the program (%lu)\n", GetLastError());
+    return false;
+}
+
+WindowSearch WaitForWindow(const PROCESS_INFORMATION& process, const wchar_t* title) {
+    WindowSearch search{process.dwProcessId, title, nullptr, {}};
+    const ULONGLONG start = GetTickCount64();
+    while (!search.found && GetTickCount64() - start < kWindowWaitMs &&
+           WaitForSingleObject(process.hProcess, 50) == WAIT_TIMEOUT) {
+        EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
+    }
+    if (!search.found) std::printf("error: no window shown as asked\n");
+    return search;
+}
+
+int Finish(PROCESS_INFORMATION& process, int result) {
+    if (WaitForSingleObject(process.hProcess, kEndWaitMs) != WAIT_OBJECT_0) {
+        std::printf("error: the program did not end\n");
+        TerminateProcess(process.hProcess, 1);
+        result = 1;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return result;
+}
+
+int RunUntilShown(const wchar_t* program, const wchar_t* title) {
+    PROCESS_INFORMATION process{};
+    if (!Start(program, process)) return 1;
+    const WindowSearch search = WaitForWindow(process, title);
+    if (search.found) {
+        Print("shown", search.foundTitle);
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
+    }
+    return Finish(process, search.found ? 0 : 1);
+}
+
+// For a program that asks before it closes, a setup say: it is ended once its window shows.
+int ShowTitle(const wchar_t* program) {
+    PROCESS_INFORMATION process{};
+    if (!Start(program, process)) return 1;
+    const WindowSearch search = WaitForWindow(process, nullptr);
+    if (search.found) Print("title", search.foundTitle);
+    TerminateProcess(process.hProcess, 0);
+    return Finish(process, search.found ? 0 : 1);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"shortcut" && argc == 3) return ReadShortcut(argv[2]);
+    if (command == L"run" && argc == 4) return RunUntilShown(argv[2], argv[3]);
+    if (command == L"title" && argc == 3) return ShowTitle(argv[2]);
+    std::fprintf(
+        stderr,
+        "usage: setupprobe shortcut LINK.lnk | run PROGRAM.exe TITLE | title PROGRAM.exe\n");
+    return 2;
+}
