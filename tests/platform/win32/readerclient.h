@@ -82,13 +82,14 @@ inline HRESULT Press(IAccessible* object) { return object->accDoDefaultAction(Se
 struct Event {
     DWORD event;
     HWND window;
+    std::string value;  // for a value's news, read as it came, when asked to
 };
 
 // The name, description, value and live-region news of OBJID_CLIENT objects of one process,
 // from the hook's making to its end. One at a time.
 class EventRecorder {
 public:
-    explicit EventRecorder(DWORD process) {
+    explicit EventRecorder(DWORD process, bool readValues = false) : readValues_(readValues) {
         Current() = this;
         hook_ = ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                                   Heard, process, 0, WINEVENT_OUTOFCONTEXT);
@@ -103,10 +104,22 @@ public:
     bool Hooked() const { return hook_ != nullptr; }
     std::vector<Event> heard;
 
-    int Count(DWORD event, HWND window) const {
+    int Count(DWORD event, HWND window) const { return CountSince(0, event, window); }
+    int CountSince(std::size_t since, DWORD event, HWND window) const {
         int count = 0;
-        for (const Event& e : heard) count += e.event == event && e.window == window;
+        for (std::size_t i = since; i < heard.size(); ++i) {
+            count += heard[i].event == event && heard[i].window == window;
+        }
         return count;
+    }
+    std::vector<std::string> ValuesSince(std::size_t since, HWND window) const {
+        std::vector<std::string> values;
+        for (std::size_t i = since; i < heard.size(); ++i) {
+            if (heard[i].event == EVENT_OBJECT_VALUECHANGE && heard[i].window == window) {
+                values.push_back(heard[i].value);
+            }
+        }
+        return values;
     }
 
 private:
@@ -116,12 +129,17 @@ private:
     }
     static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
                                DWORD, DWORD) {
-        if (Current() && object == OBJID_CLIENT && child == CHILDID_SELF) {
-            Current()->heard.push_back({event, window});
+        EventRecorder* self = Current();
+        if (!self || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+        std::string value;
+        if (self->readValues_ && event == EVENT_OBJECT_VALUECHANGE) {
+            if (const Object source = ObjectOf(window)) value = Value(source.get()).value_or("");
         }
+        self->heard.push_back({event, window, std::move(value)});
     }
 
     HWINEVENTHOOK hook_ = nullptr;
+    bool readValues_;
 };
 
 }  // namespace reader
