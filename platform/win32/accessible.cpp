@@ -105,30 +105,27 @@ HRESULT Accessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     return Text(child, &ReaderAnswers::DefaultAction, &IAccessible::get_accDefaultAction, action);
 }
 
-HRESULT Accessible::get_accRole(VARIANT child, VARIANT* role) {
-    if (!role) return E_POINTER;
-    role->vt = VT_EMPTY;
+HRESULT Accessible::Number(const VARIANT& child, std::optional<long> (ReaderAnswers::*own)() const,
+                           HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, VARIANT*),
+                           VARIANT* number) {
+    if (!number) return E_POINTER;
+    number->vt = VT_EMPTY;
     if (!connected_) return RPC_E_DISCONNECTED;
     if (ReaderAnswers* answers = Own(child)) {
-        if (const std::optional<long> answer = answers->Role()) {
-            SetLong(role, *answer);
+        if (const std::optional<long> answer = (answers->*own)()) {
+            SetLong(number, *answer);
             return S_OK;
         }
     }
-    return standard_ ? standard_->get_accRole(child, role) : DISP_E_MEMBERNOTFOUND;
+    return standard_ ? (standard_->*standard)(child, number) : DISP_E_MEMBERNOTFOUND;
+}
+
+HRESULT Accessible::get_accRole(VARIANT child, VARIANT* role) {
+    return Number(child, &ReaderAnswers::Role, &IAccessible::get_accRole, role);
 }
 
 HRESULT Accessible::get_accState(VARIANT child, VARIANT* state) {
-    if (!state) return E_POINTER;
-    state->vt = VT_EMPTY;
-    if (!connected_) return RPC_E_DISCONNECTED;
-    if (ReaderAnswers* answers = Own(child)) {
-        if (const std::optional<long> answer = answers->State()) {
-            SetLong(state, *answer);
-            return S_OK;
-        }
-    }
-    return standard_ ? standard_->get_accState(child, state) : DISP_E_MEMBERNOTFOUND;
+    return Number(child, &ReaderAnswers::State, &IAccessible::get_accState, state);
 }
 
 HRESULT Accessible::accDoDefaultAction(VARIANT child) {

@@ -78,6 +78,9 @@ private:
     ReaderAnswers* Own(const VARIANT& child) const;
     HRESULT Text(const VARIANT& child, std::optional<std::wstring> (ReaderAnswers::*own)() const,
                  HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*), BSTR* text);
+    HRESULT Number(const VARIANT& child, std::optional<long> (ReaderAnswers::*own)() const,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, VARIANT*),
+                   VARIANT* number);
 
     LONG references_ = 1;
     ReaderAnswers* answers_;
