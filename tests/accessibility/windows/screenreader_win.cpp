@@ -174,6 +174,8 @@ public:
         WaitFor("the main window with its 200 cells", [this] { return Find(); });
     }
 
+    HWND Handle() const { return window_; }
+
     HWND Own(int row, int column) const { return cells_.at({"Tus", row, column}); }
     HWND Enemy(int row, int column) const { return cells_.at({"Mis", row, column}); }
     const std::map<std::tuple<std::string, int, int>, HWND>& Cells() const { return cells_; }
@@ -218,12 +220,14 @@ private:
                     named_.emplace(*name, child);
                 }
             }
+            window_ = window;
             if (cells_.size() == 200) return true;
         }
         return false;
     }
 
     DWORD process_;
+    HWND window_ = nullptr;
     std::map<std::tuple<std::string, int, int>, HWND> cells_;
     std::map<std::string, HWND> named_;
 };
@@ -238,6 +242,12 @@ std::vector<std::string> Answer(const MainWindow& window) {
     ::PostMessageW(notice->first, WM_KEYUP, VK_RETURN, 0);
     WaitFor("the notice to close", [&] { return !::IsWindow(notice->first); });
     return notice->second;
+}
+
+void ReadTheWindow(const MainWindow& window) {
+    Check(NameOf(window.Handle()) == "Área de juego", "the client area reads Área de juego");
+    const reader::Object menuBar = reader::ObjectOf(window.Handle(), OBJID_MENU);
+    Check(menuBar && reader::Name(menuBar.get()) == "Menú", "the menu bar reads Menú");
 }
 
 void ReadEveryCell(const MainWindow& window) {
@@ -370,6 +380,7 @@ int main(int argc, char** argv) {
         reader::EventRecorder events(program.Id(), true);
         Check(events.Hooked(), "a reader listens to the program's news");
         const MainWindow window(program.Id());
+        ReadTheWindow(window);
         ReadEveryCell(window);
         const std::size_t since = events.heard.size();
         PlaceFleet(window, events, since);
