@@ -146,8 +146,9 @@ public:
     }
 
     std::optional<HRESULT> DoDefaultAction() override {
-        if (!design_.pressable)
+        if (!design_.pressable) {
             return IsLabel() ? std::optional(DISP_E_MEMBERNOTFOUND) : std::nullopt;
+        }
         if (!Reachable(control_)) return E_ACCESSDENIED;
         return ::PostMessageW(control_, kPressMessage, 0, 0) ? S_OK : E_FAIL;
     }
@@ -161,10 +162,11 @@ public:
         press();
     }
 
-    std::wstring Look() const { return look_; }
     void SetLook(std::wstring words) { look_ = std::move(words); }
     const ControlDesign& Design() const { return design_; }
-    bool annotated = false;
+    // Marked as a live region with the annotation service, which must take the mark off.
+    bool Annotated() const { return annotated_; }
+    void SetAnnotated(bool on) { annotated_ = on; }
 
 private:
     bool IsLabel() const { return design_.kind == ControlKind::label; }
@@ -175,6 +177,7 @@ private:
     std::wstring description_;
     std::wstring look_;
     std::function<void()> press_;
+    bool annotated_ = false;
 };
 
 WindowAccessibility::WindowAccessibility(const WindowDesign& design) : design_(design) {}
@@ -258,7 +261,7 @@ LRESULT CALLBACK WindowAccessibility::WindowSubclass(HWND window, UINT message, 
 
 LRESULT WindowAccessibility::OnWindowObject(HWND window, WPARAM wParam, LPARAM lParam) {
     if (!ReaderLibrary::Get()) return 0;
-    AnnounceLiveRegions();
+    MarkLiveRegions();
     if (IsObject(lParam, OBJID_CLIENT) && client_) {
         return client_->Answer(window, OBJID_CLIENT, wParam);
     }
@@ -277,7 +280,7 @@ LRESULT CALLBACK WindowAccessibility::ControlSubclass(HWND control, UINT message
     switch (message) {
         case WM_GETOBJECT:
             if (IsObject(lParam, OBJID_CLIENT) && ReaderLibrary::Get()) {
-                self->AnnounceLiveRegions();
+                self->MarkLiveRegions();
                 return self->controls_.at(control)->Answer(control, OBJID_CLIENT, wParam);
             }
             break;
@@ -297,7 +300,7 @@ LRESULT CALLBACK WindowAccessibility::ControlSubclass(HWND control, UINT message
 void WindowAccessibility::ControlGone(HWND control) {
     const auto found = controls_.find(control);
     if (found == controls_.end()) return;
-    if (found->second->annotated && properties_) {
+    if (found->second->Annotated() && properties_) {
         MSAAPROPID live = kLiveSetting;
         properties_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &live,
                                     1);
@@ -314,7 +317,7 @@ void WindowAccessibility::WindowGone() {
 
 // Once, when the first reader looks at the window: the status lines are marked as live
 // regions, where the system keeps such marks (the annotation service may not be there at all).
-void WindowAccessibility::AnnounceLiveRegions() {
+void WindowAccessibility::MarkLiveRegions() {
     if (propertiesTried_) return;
     propertiesTried_ = true;
     if (FAILED(::CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
@@ -328,7 +331,7 @@ void WindowAccessibility::AnnounceLiveRegions() {
         VARIANT polite;
         polite.vt = VT_I4;
         polite.lVal = kLivePolite;
-        reader->annotated = SUCCEEDED(properties_->SetHwndProp(
-            control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite));
+        reader->SetAnnotated(SUCCEEDED(properties_->SetHwndProp(
+            control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite)));
     }
 }

@@ -44,7 +44,7 @@ private:
     LRESULT OnWindowObject(HWND window, WPARAM wParam, LPARAM lParam);
     void ControlGone(HWND control);
     void WindowGone();
-    void AnnounceLiveRegions();
+    void MarkLiveRegions();
 
     const WindowDesign& design_;
     HWND window_ = nullptr;
