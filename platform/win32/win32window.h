@@ -13,6 +13,7 @@
 
 #include "handles.h"
 #include "pictures.h"
+#include "windowaccessibility.h"
 #include "windowservices.h"
 
 class Win32Services;
@@ -144,4 +145,5 @@ private:
     std::string title_;  // what the title bar said when the window went
     HWND lastFocus_ = nullptr;
     std::vector<HWND> disabledWhileModal_;
+    WindowAccessibility accessibility_{design_};
 };

@@ -21,7 +21,9 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     Control& control = Find(ref);
     control.caption = caption;
     if (!control.hwnd) return;
+    const bool changed = WindowText(control.hwnd) != caption;
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
+    if (changed) accessibility_.CaptionChanged(control.hwnd);
     if (control.design->fitText) FitToText(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
@@ -114,7 +116,9 @@ void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
 }
 
 void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {
-    Find(ref).accessibleDescription = text;
+    Control& control = Find(ref);
+    control.accessibleDescription = text;
+    if (control.hwnd) accessibility_.LookChanged(control.hwnd, text);
 }
 
 void Win32Window::SetMenuVisible(std::string_view menu, bool on) {
