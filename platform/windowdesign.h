@@ -68,6 +68,7 @@ struct ControlDesign {
     std::string accessibleDescription;
     bool captionIsValue = false;  // readers hear the caption as what it holds, not its name
     bool pressable = false;       // readers may press it: a label whose Click acts
+    bool liveRegion = false;      // readers announce each new caption unasked
 };
 
 // A control of that kind at that place, with the defaults for everything else.

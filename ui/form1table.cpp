@@ -156,6 +156,7 @@ void AddTextLines(std::vector<ControlDesign>& controls) {
     for (ControlDesign* line : {&lblMensajes, &lblEstado}) {
         line->wordWrap = true;
         line->captionIsValue = true;
+        line->liveRegion = true;
         controls.push_back(std::move(*line));
     }
 }

@@ -50,6 +50,8 @@ private:
 
 Win32Services::Win32Services()
     : dpiX_(ScreenDpi(LOGPIXELSX)), dpiY_(ScreenDpi(LOGPIXELSY)), fonts_(dpiY_) {
+    // Readers' calls reach the windows' objects through the window thread's apartment.
+    comStarted_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
@@ -72,6 +74,7 @@ Win32Services::~Win32Services() {
     for (auto& [id, timer] : timers_) ::KillTimer(timerWindow_, id);
     if (timerWindow_) ::DestroyWindow(timerWindow_);
     if (hiddenOwner_) ::DestroyWindow(hiddenOwner_);
+    if (comStarted_) ::CoUninitialize();
 }
 
 LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM wParam,

@@ -94,4 +94,5 @@ private:
     std::map<UINT_PTR, Win32Timer*> timers_;
     UINT_PTR nextTimerId_ = 1;
     bool quitting_ = false;
+    bool comStarted_ = false;
 };

@@ -93,6 +93,7 @@ void Win32Window::CreateFrame(Win32Window* owner) {
         menuBar_ = nullptr;
         return;
     }
+    accessibility_.WindowMade(hwnd_);
     FitClientArea();
     Place();
 
@@ -186,6 +187,12 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         ::GetModuleHandleW(nullptr), nullptr);
     if (!control.hwnd) return;
     byHandle_[control.hwnd] = index;
+    accessibility_.ControlMade(design, control.hwnd, [this, index] {
+        const Control& pressed = controls_[index];
+        if (Usable(pressed) && ::IsWindowEnabled(hwnd_) && !services_.IsEnding()) {
+            RaiseClick(pressed);
+        }
+    });
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
     if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.

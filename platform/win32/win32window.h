@@ -14,6 +14,7 @@
 #include "formmodel.h"
 #include "handles.h"
 #include "pictures.h"
+#include "windowaccessibility.h"
 #include "windowservices.h"
 
 class Win32Services;
@@ -138,4 +139,5 @@ private:
     UniqueIcon smallIcon_;
     HWND lastFocus_ = nullptr;
     std::vector<HWND> disabledWhileModal_;
+    WindowAccessibility accessibility_{design_};
 };

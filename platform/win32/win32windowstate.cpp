@@ -21,7 +21,9 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     Control& control = Find(ref);
     control.state->caption = caption;
     if (!control.hwnd) return;
+    const bool changed = WindowText(control.hwnd) != caption;
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
+    if (changed) accessibility_.CaptionChanged(control.hwnd);
     if (control.design->fitText) FitToText(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
@@ -116,9 +118,11 @@ void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
 }
 
 void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {
-    ControlState& state = *Find(ref).state;
+    Control& control = Find(ref);
+    ControlState& state = *control.state;
     state.accessibleDescription =
         text.empty() ? state.design->accessibleDescription : std::string(text);
+    if (control.hwnd) accessibility_.LookChanged(control.hwnd, text);
 }
 
 void Win32Window::SetMenuVisible(std::string_view menu, bool on) {
