@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "numbertext.h"
+#include "sharedappend.h"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +22,14 @@ constexpr std::string_view kItemSeparator = "\",\"";
 
 FameSaveResult Failure(std::string reason) { return FameSaveResult{false, std::move(reason)}; }
 
-// The stream classes do not report why an open or a write failed, but the C library beneath
-// them leaves it in errno on the systems we build for; 0 means it said nothing.
-std::string ReasonFor(int error, const char* otherwise) {
-    if (error == 0) return otherwise;
+std::string ReasonFor(const std::error_code& error) {
+    if (error.category() != std::generic_category()) {
+        return "error del sistema (código " + std::to_string(error.value()) + ")";
+    }
 #ifdef EDQUOT
-    if (error == EDQUOT) return "no queda espacio en el disco";
+    if (error.value() == EDQUOT) return "no queda espacio en el disco";
 #endif
-    switch (static_cast<std::errc>(error)) {
+    switch (static_cast<std::errc>(error.value())) {
         case std::errc::permission_denied:
         case std::errc::operation_not_permitted:
             return "permiso denegado";
@@ -54,7 +55,7 @@ std::string ReasonFor(int error, const char* otherwise) {
         case std::errc::io_error:
             return "error de lectura o escritura en el disco";
         default:
-            return "error del sistema (código " + std::to_string(error) + ")";
+            return "error del sistema (código " + std::to_string(error.value()) + ")";
     }
 }
 
@@ -70,29 +71,22 @@ std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
     return std::nullopt;
 }
 
-// Opens for appending, creating the file empty when it is missing.
-FameSaveResult OpenForAppending(const fs::path& folder, std::ofstream& stream) {
+// Where the file goes, or why it cannot go there.
+std::optional<FameSaveResult> RefuseFolder(const fs::path& folder) {
     // An empty folder would put the file in the current folder, which plays no part here.
     if (folder.empty()) return Failure("no se conoce la carpeta del programa");
-    const fs::path file = folder / kFameFileName;
-    if (auto refused = RefusePlace(file)) return *refused;
-    errno = 0;
-    stream.open(file, std::ios::binary | std::ios::app);
-    if (stream.is_open()) return {};
-    const int error = errno;
-    std::error_code ignored;
-    if (error == 0 && !fs::is_directory(folder, ignored)) return Failure("la carpeta no existe");
-    return Failure(ReasonFor(error, "no se pudo abrir el archivo"));
+    return RefusePlace(folder / kFameFileName);
 }
 
-bool EndsWithoutLineEnd(const fs::path& file) {
+FameSaveResult Appended(const fs::path& folder, std::string_view bytes) {
+    if (auto refused = RefuseFolder(folder)) return *refused;
+    const std::error_code error = AppendShared(folder / kFameFileName, bytes, kLineEnd);
+    if (!error) return {};
     std::error_code ignored;
-    const auto size = fs::file_size(file, ignored);
-    if (ignored || size == 0) return false;
-    std::ifstream stream(file, std::ios::binary);
-    char last = '\n';
-    stream.seekg(-1, std::ios::end);
-    return stream.get(last) && last != '\n';
+    if (error == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ignored)) {
+        return Failure("la carpeta no existe");
+    }
+    return Failure(ReasonFor(error));
 }
 
 std::string RecordLine(const std::string& name, std::int16_t count) {
@@ -170,11 +164,7 @@ std::size_t LineCount(std::string_view bytes) {
 
 FameSaveResult EnsureFameFile(const fs::path& folder) {
     try {
-        std::ofstream stream;
-        FameSaveResult opened = OpenForAppending(folder, stream);
-        if (!opened.saved) return opened;
-        stream.close();
-        return {};
+        return Appended(folder, {});
     } catch (...) {
         return Failure("no se pudo crear el archivo");
     }
@@ -183,25 +173,7 @@ FameSaveResult EnsureFameFile(const fs::path& folder) {
 FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
                                 std::int16_t count) {
     try {
-        std::ofstream stream;
-        FameSaveResult opened = OpenForAppending(folder, stream);
-        if (!opened.saved) return opened;
-        const fs::path file = folder / kFameFileName;
-        std::error_code sizeUnknown;
-        const std::uintmax_t lengthBefore = fs::file_size(file, sizeUnknown);
-        std::string bytes;
-        if (EndsWithoutLineEnd(file)) bytes += kLineEnd;
-        bytes += RecordLine(name, count);
-        errno = 0;
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        stream.close();
-        if (!stream.fail()) return {};
-        const int error = errno;
-        // A record cut short by a full disk would read back as a win with a cut name and no
-        // count: the file goes back to the length it had, so a record is there whole or not.
-        std::error_code ignored;
-        if (!sizeUnknown) fs::resize_file(file, lengthBefore, ignored);
-        return Failure(ReasonFor(error, "no se pudo escribir en el archivo"));
+        return Appended(folder, RecordLine(name, count));
     } catch (...) {
         return Failure("no se pudo escribir en el archivo");
     }

@@ -13,14 +13,15 @@
 #include "gamesession.h"
 #include "randomsource.h"
 #include "runtime.h"
+#include "systemservices.h"
 
 class Form1 final : public WindowEvents {
 public:
     // Makes the window hidden; Show() loads it. fameFolder holds fame.txt; showAbout opens the
-    // about window. Without a random source the window seeds its own from the time of day
-    // when it loads.
-    Form1(Runtime& runtime, std::filesystem::path fameFolder, std::function<void()> showAbout,
-          std::unique_ptr<RandomSource> random = nullptr);
+    // about window. Without a random source the window seeds its own from the system's time of
+    // day when it loads.
+    Form1(Runtime& runtime, const SystemServices& system, std::filesystem::path fameFolder,
+          std::function<void()> showAbout, std::unique_ptr<RandomSource> random = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -45,6 +46,7 @@ private:
     void Reveal();
 
     Runtime& runtime_;
+    const SystemServices& system_;
     std::filesystem::path fameFolder_;
     std::function<void()> showAbout_;
     std::unique_ptr<RandomSource> random_;
