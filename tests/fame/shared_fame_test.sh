@@ -44,7 +44,7 @@ echo "limited copy: $saved_limited saved, $failed_limited failed; free copy: $sa
 bad=$(LC_ALL=C grep -cv $'^"Li\\(bre\\|mitado\\)[0-9]\\+"," [0-9]\\+"\r$' fame/fame.txt || true)
 [ "$bad" -eq 0 ] || fail "$bad lines cut, interleaved or empty: $(LC_ALL=C grep -nv $'^"Li\\(bre\\|mitado\\)[0-9]\\+"," [0-9]\\+"\r$' fame/fame.txt | head -3 | cat -A)"
 # The file holds exactly the records reported saved, each once.
-sed -n 's/^saved //p' limited.out free.out | LC_ALL=C sort >expected
+sed -n 's/^saved //p' limited.out free.out | tr -d '\r' | LC_ALL=C sort >expected
 LC_ALL=C sed 's/^"\([^"]*\)".*/\1/' fame/fame.txt | LC_ALL=C sort >found
 lost=$(LC_ALL=C comm -23 expected found | wc -l)
 extra=$(LC_ALL=C comm -13 expected found | wc -l)
