@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < count; ++i) {
         const std::string name = tag + std::to_string(i);
         const FameSaveResult result = AppendFameRecord(folder, name, static_cast<std::int16_t>(i));
-        report += result.saved ? "saved " + name + "\n" : "failed " + name + ": " + result.reason + "\n";
+        report +=
+            result.saved ? "saved " + name + "\n" : "failed " + name + ": " + result.reason + "\n";
     }
     std::cout << report;
     return 0;

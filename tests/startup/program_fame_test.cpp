@@ -1,0 +1,233 @@
+// Where the whole program keeps its hall of fame, as the player meets it: for each state of the
+// program's folder, of the file beside it and of the player's data folder, what the hall-of-fame
+// window lists and where the next win goes, or the notice that says it could not be kept. The
+// program asks the system for its folders; here a fake system answers with the test's own.
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "fakeservices.h"
+#include "fakesystem.h"
+#include "hostsystem.h"
+#include "permissionbitsobeyed.h"
+#include "program.h"
+#include "programinfo.h"
+#include "runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Folder { writable, readOnly };
+enum class File { missing, records, readOnlyRecords };
+enum class User { missing, records };
+enum class Place { program, user };
+
+const std::string kProgramRecords = "\"Marinero\",\" 23\"\r\n\"\",\" 7\"\r\n";
+const std::vector<std::string> kProgramNames = {"Marinero", ""};
+const std::vector<std::string> kProgramCounts = {" 23", " 7"};
+const std::string kUserRecords = "\"Bea\",\" 40\"\r\n";
+const std::vector<std::string> kUserNames = {"Bea"};
+const std::vector<std::string> kUserCounts = {" 40"};
+const std::string kRefusedPrefix = "No se pudo guardar tu nombre en el salón de la fama: ";
+
+struct ProgramFameCase {
+    std::string label;
+    Folder folder;
+    File file;
+    User user;
+    Place resolved;
+    std::string refused;  // why the win is not kept; empty when it is
+    const char* xdgDataHome = nullptr;
+    std::string programFolderName = "juegos";
+};
+
+void PrintTo(const ProgramFameCase& c, std::ostream* out) { *out << c.label; }
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return "missing";
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class ProgramFame : public testing::TestWithParam<ProgramFameCase> {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        std::mt19937_64 draw(seed());
+        do {
+            root_ = fs::temp_directory_path() / ("ondamar-program-" + std::to_string(draw()));
+        } while (!fs::create_directory(root_));
+        startFolder_ = fs::current_path();
+        // The current folder plays no part: a relative data home must not land in it.
+        fs::create_directory(root_ / "current");
+        fs::current_path(root_ / "current");
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::current_path(startFolder_, ignored);
+        fs::permissions(programFolder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root_, ignored);
+    }
+
+    // The splash hands over at once; the main window comes up over the fake services.
+    void StartProgram() {
+        services.whileModal = [this](FakeWindow& window) {
+            if (window.Design().name == "frmSplash") services.Timers().front()->Elapse();
+        };
+        program_.emplace(runtime, system);
+        program_->Run();
+        ASSERT_TRUE(program_->MainWindowOpen());
+    }
+
+    FakeWindow& MainWindow() { return services.Get("Form1"); }
+
+    // The hall-of-fame window's two lists, read as the player sees them, then closed.
+    std::pair<std::vector<std::string>, std::vector<std::string>> HallOfFame() {
+        EXPECT_TRUE(MainWindow().UserMenu("mnuFama"));
+        FakeWindow& fame = services.Get("frmFame");
+        auto lists = std::pair(fame.Control("List1").items, fame.Control("List2").items);
+        fame.UserClose();
+        return lists;
+    }
+
+    // Places the fleet, reads the computer's through the reveal panel and sinks it, as a
+    // player who knows the code would; the name prompt is answered with "Ana".
+    void WinAsAna() {
+        FakeWindow& main = MainWindow();
+        const std::vector<FakeTimer*> timers = services.Timers();
+        ASSERT_GE(timers.size(), 2u);
+        FakeTimer& placement = *timers[timers.size() - 2];
+        FakeTimer& computer = *timers.back();
+        for (int size = 1; size <= 5; ++size)
+            ASSERT_TRUE(main.UserClick("Label2", 20 * (size - 1)));
+        placement.Elapse();
+        ASSERT_TRUE(main.UserClick("Label4"));
+        ASSERT_TRUE(main.UserMenu("mnuCheats"));
+        ASSERT_TRUE(main.UserType("Text1", RevealCode()));
+        ASSERT_TRUE(main.UserClick("Command1"));
+        std::vector<int> ships;
+        for (int i = 0; i < 100; ++i) {
+            const std::string caption = main.Caption({"Label1", i});
+            if (!caption.empty() && caption != "0") ships.push_back(i);
+        }
+        ASSERT_EQ(ships.size(), 15u);
+        services.inputs.emplace_back("Ana");
+        for (int cell : ships) {
+            ASSERT_TRUE(main.UserClick("Label1", cell));
+            for (int tick = 0; tick < 10 && computer.IsRunning(); ++tick) computer.Elapse();
+        }
+        ASSERT_EQ(services.prompts.size(), 1u) << "the game was not won";
+    }
+
+    std::vector<std::string> Notices() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : services.messages) texts.push_back(shown.request.text);
+        return texts;
+    }
+
+    fs::path root_;
+    fs::path startFolder_;
+    fs::path programFolder_;
+    FakeServices services;
+    FakeSystem system;
+    Runtime runtime{services};
+    std::optional<Program> program_;
+};
+
+TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
+    const ProgramFameCase& c = GetParam();
+    programFolder_ = root_ / c.programFolderName;
+    fs::create_directory(programFolder_);
+    if (c.file != File::missing) Write(programFolder_ / "fame.txt", kProgramRecords);
+    if (c.file == File::readOnlyRecords) {
+        fs::permissions(programFolder_ / "fame.txt", fs::perms::owner_read);
+    }
+    if (c.folder == Folder::readOnly) {
+        fs::permissions(programFolder_, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const fs::path home = root_ / "home";
+    const fs::path userFolder = home / ".local" / "share" / "Ondamar";
+    if (c.user == User::records) {
+        fs::create_directories(userFolder);
+        Write(userFolder / "fame.txt", kUserRecords);
+    }
+    system.applicationFolder = programFolder_;
+    system.userDataFolder = XdgDataHome(c.xdgDataHome, home.c_str()) / ApplicationTitle();
+
+    const PermissionBitsObeyed obeyed;
+    const fs::path kept = (c.resolved == Place::program ? programFolder_ : userFolder);
+    const fs::path other = (c.resolved == Place::program ? userFolder : programFolder_);
+    const std::string otherBefore = Bytes(other / "fame.txt");
+
+    StartProgram();
+    const bool keptHadRecords =
+        c.resolved == Place::program ? c.file != File::missing : c.user == User::records;
+    const std::string keptBefore =
+        keptHadRecords ? (c.resolved == Place::program ? kProgramRecords : kUserRecords) : "";
+    EXPECT_EQ(Bytes(kept / "fame.txt"), keptBefore) << "made at load where it is kept";
+
+    const auto [names, counts] = HallOfFame();
+    if (!keptHadRecords) {
+        EXPECT_TRUE(names.empty() && counts.empty());
+    } else if (c.resolved == Place::program) {
+        EXPECT_EQ(names, kProgramNames);
+        EXPECT_EQ(counts, kProgramCounts);
+    } else {
+        EXPECT_EQ(names, kUserNames);
+        EXPECT_EQ(counts, kUserCounts);
+    }
+
+    WinAsAna();
+    const std::string after = Bytes(kept / "fame.txt");
+    const std::vector<std::string> notices = Notices();
+    const bool toldOfFailure = !notices.empty() && notices.back().starts_with(kRefusedPrefix);
+    if (c.refused.empty()) {
+        EXPECT_FALSE(toldOfFailure) << notices.back();
+        ASSERT_EQ(after.substr(0, keptBefore.size()), keptBefore);
+        EXPECT_TRUE(after.substr(keptBefore.size()).starts_with("\"Ana\",\" ")) << after;
+    } else {
+        EXPECT_EQ(after, keptBefore);
+        ASSERT_TRUE(toldOfFailure);
+        EXPECT_EQ(notices.back(), kRefusedPrefix + c.refused);
+    }
+    EXPECT_EQ(Bytes(other / "fame.txt"), otherBefore) << "the place not chosen is left alone";
+    EXPECT_TRUE(fs::is_empty(root_ / "current")) << "nothing lands in the current folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ProgramFame,
+    testing::Values(ProgramFameCase{"UnpackedAnywhere", Folder::writable, File::missing,
+                                    User::missing, Place::program, ""},
+                    ProgramFameCase{"ItsOwnRecordsBesideIt", Folder::writable, File::records,
+                                    User::records, Place::program, ""},
+                    ProgramFameCase{"InstalledWhereThePlayerCannotWrite", Folder::readOnly,
+                                    File::missing, User::missing, Place::user, ""},
+                    ProgramFameCase{"InstalledAndWonBefore", Folder::readOnly, File::missing,
+                                    User::records, Place::user, ""},
+                    ProgramFameCase{"AReadOnlyHallOfFameBesideIt", Folder::readOnly,
+                                    File::readOnlyRecords, User::records, Place::program,
+                                    "permiso denegado"},
+                    ProgramFameCase{"ARelativeDataHomeIsIgnored", Folder::readOnly, File::missing,
+                                    User::records, Place::user, "", "datos"},
+                    ProgramFameCase{"AFolderNameThatIsNotUtf8", Folder::writable, File::records,
+                                    User::records, Place::program, "", nullptr, "b\xE1rcos"}),
+    [](const testing::TestParamInfo<ProgramFameCase>& info) { return info.param.label; });
+
+}  // namespace
