@@ -10,20 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "fakeservices.h"
-#include "fakesystem.h"
 #include "hostsystem.h"
 #include "permissionbitsobeyed.h"
-#include "program.h"
 #include "programinfo.h"
-#include "runtime.h"
+#include "programoverfakes.h"
 
 namespace fs = std::filesystem;
 
@@ -40,7 +36,6 @@ const std::vector<std::string> kProgramCounts = {" 23", " 7"};
 const std::string kUserRecords = "\"Bea\",\" 40\"\r\n";
 const std::vector<std::string> kUserNames = {"Bea"};
 const std::vector<std::string> kUserCounts = {" 40"};
-const std::string kRefusedPrefix = "No se pudo guardar tu nombre en el salón de la fama: ";
 
 struct ProgramFameCase {
     std::string label;
@@ -86,69 +81,10 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
-    // The splash hands over at once; the main window comes up over the fake services.
-    void StartProgram() {
-        services.whileModal = [this](FakeWindow& window) {
-            if (window.Design().name == "frmSplash") services.Timers().front()->Elapse();
-        };
-        program_.emplace(runtime, system);
-        program_->Run();
-        ASSERT_TRUE(program_->MainWindowOpen());
-    }
-
-    FakeWindow& MainWindow() { return services.Get("Form1"); }
-
-    // The hall-of-fame window's two lists, read as the player sees them, then closed.
-    std::pair<std::vector<std::string>, std::vector<std::string>> HallOfFame() {
-        EXPECT_TRUE(MainWindow().UserMenu("mnuFama"));
-        FakeWindow& fame = services.Get("frmFame");
-        auto lists = std::pair(fame.Control("List1").items, fame.Control("List2").items);
-        fame.UserClose();
-        return lists;
-    }
-
-    // Places the fleet, reads the computer's through the reveal panel and sinks it, as a
-    // player who knows the code would; the name prompt is answered with "Ana".
-    void WinAsAna() {
-        FakeWindow& main = MainWindow();
-        const std::vector<FakeTimer*> timers = services.Timers();
-        ASSERT_GE(timers.size(), 2u);
-        FakeTimer& placement = *timers[timers.size() - 2];
-        FakeTimer& computer = *timers.back();
-        for (int size = 1; size <= 5; ++size)
-            ASSERT_TRUE(main.UserClick("Label2", 20 * (size - 1)));
-        placement.Elapse();
-        ASSERT_TRUE(main.UserClick("Label4"));
-        ASSERT_TRUE(main.UserMenu("mnuCheats"));
-        ASSERT_TRUE(main.UserType("Text1", RevealCode()));
-        ASSERT_TRUE(main.UserClick("Command1"));
-        std::vector<int> ships;
-        for (int i = 0; i < 100; ++i) {
-            const std::string caption = main.Caption({"Label1", i});
-            if (!caption.empty() && caption != "0") ships.push_back(i);
-        }
-        ASSERT_EQ(ships.size(), 15u);
-        services.inputs.emplace_back("Ana");
-        for (int cell : ships) {
-            ASSERT_TRUE(main.UserClick("Label1", cell));
-            for (int tick = 0; tick < 10 && computer.IsRunning(); ++tick) computer.Elapse();
-        }
-        ASSERT_EQ(services.prompts.size(), 1u) << "the game was not won";
-    }
-
-    std::vector<std::string> Notices() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : services.messages) texts.push_back(shown.request.text);
-        return texts;
-    }
-
     fs::path root_;
     fs::path startFolder_;
     fs::path programFolder_;
-    FakeServices services;
-    FakeSystem system;
-    Runtime runtime{services};
-    std::optional<Program> program_;
+    ProgramOverFakes program;
 };
 
 TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
@@ -168,22 +104,22 @@ TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
         fs::create_directories(userFolder);
         Write(userFolder / "fame.txt", kUserRecords);
     }
-    system.applicationFolder = programFolder_;
-    system.userDataFolder = XdgDataHome(c.xdgDataHome, home.c_str()) / ApplicationTitle();
+    program.system.applicationFolder = programFolder_;
+    program.system.userDataFolder = XdgDataHome(c.xdgDataHome, home.c_str()) / ApplicationTitle();
 
     const PermissionBitsObeyed obeyed;
     const fs::path kept = (c.resolved == Place::program ? programFolder_ : userFolder);
     const fs::path other = (c.resolved == Place::program ? userFolder : programFolder_);
     const std::string otherBefore = Bytes(other / "fame.txt");
 
-    StartProgram();
+    program.Start();
     const bool keptHadRecords =
         c.resolved == Place::program ? c.file != File::missing : c.user == User::records;
     const std::string keptBefore =
         keptHadRecords ? (c.resolved == Place::program ? kProgramRecords : kUserRecords) : "";
     EXPECT_EQ(Bytes(kept / "fame.txt"), keptBefore) << "made at load where it is kept";
 
-    const auto [names, counts] = HallOfFame();
+    const auto [names, counts] = program.HallOfFame();
     if (!keptHadRecords) {
         EXPECT_TRUE(names.empty() && counts.empty());
     } else if (c.resolved == Place::program) {
@@ -194,10 +130,10 @@ TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
         EXPECT_EQ(counts, kUserCounts);
     }
 
-    WinAsAna();
+    program.WinAsAna();
     const std::string after = Bytes(kept / "fame.txt");
-    const std::vector<std::string> notices = Notices();
-    const bool toldOfFailure = !notices.empty() && notices.back().starts_with(kRefusedPrefix);
+    const std::vector<std::string> notices = program.Notices();
+    const bool toldOfFailure = !notices.empty() && notices.back().starts_with(kFameRefusedPrefix);
     if (c.refused.empty()) {
         EXPECT_FALSE(toldOfFailure) << notices.back();
         ASSERT_EQ(after.substr(0, keptBefore.size()), keptBefore);
@@ -205,7 +141,7 @@ TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
     } else {
         EXPECT_EQ(after, keptBefore);
         ASSERT_TRUE(toldOfFailure);
-        EXPECT_EQ(notices.back(), kRefusedPrefix + c.refused);
+        EXPECT_EQ(notices.back(), kFameRefusedPrefix + c.refused);
     }
     EXPECT_EQ(Bytes(other / "fame.txt"), otherBefore) << "the place not chosen is left alone";
     EXPECT_TRUE(fs::is_empty(root_ / "current")) << "nothing lands in the current folder";
