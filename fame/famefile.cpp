@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "codepage.h"
+#include "fileaccess.h"
 #include "numbertext.h"
 #include "sharedappend.h"
 
@@ -62,11 +62,14 @@ std::string ReasonFor(const std::error_code& error) {
 // Looks at what stands in the file's place before opening it: a folder there fails plainly,
 // and a pipe or device would block the open, so anything but a regular file is refused.
 std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
-    std::error_code ignored;
-    const fs::file_status place = fs::status(file, ignored);
-    if (fs::is_directory(place)) return Failure("hay una carpeta con el nombre del archivo");
-    if (fs::exists(place) && !fs::is_regular_file(place)) {
-        return Failure("fame.txt no es un archivo normal");
+    switch (KindOf(file)) {
+        case FileKind::folder:
+            return Failure("hay una carpeta con el nombre del archivo");
+        case FileKind::other:
+            return Failure("fame.txt no es un archivo normal");
+        case FileKind::missing:
+        case FileKind::regular:
+            break;
     }
     return std::nullopt;
 }
@@ -136,20 +139,6 @@ std::optional<FameRecord> ParseLine(std::string_view line) {
     return FameRecord{AnsiToUtf8(name), AnsiToUtf8(count)};
 }
 
-// The file in one read: a large hall of fame reads in a fraction of the time that a read per
-// line takes. A read cut short keeps what came in.
-std::string WholeFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return {};
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error) return {};
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
-    return bytes;
-}
-
 // An upper bound on the records, so the list is allocated once; memchr is many times faster
 // here than a loop over the bytes.
 std::size_t LineCount(std::string_view bytes) {
@@ -183,7 +172,9 @@ std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
     std::vector<FameRecord> records;
     try {
         if (folder.empty()) return records;
-        const std::string bytes = WholeFile(folder / kFameFileName);
+        // The file in one read: a large hall of fame reads in a fraction of the time that a
+        // read per line takes.
+        const std::string bytes = ReadWholeFile(folder / kFameFileName).value_or(std::string());
         std::string_view rest = bytes;
         records.reserve(LineCount(rest));
         while (!rest.empty()) {

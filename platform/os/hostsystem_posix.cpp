@@ -1,5 +1,6 @@
 #include "hostsystem.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,12 +15,27 @@ namespace fs = std::filesystem;
 HostSystem::HostSystem(std::string applicationName)
     : applicationName_(std::move(applicationName)) {}
 
+fs::path ProgramFolderOf(const fs::path& link, const fs::path& started, const fs::path& current) {
+    if (link.is_absolute()) return link.parent_path();
+    if (started.is_absolute()) return started.parent_path();
+    if (started.empty() || current.empty()) return {};
+    return (current / started).lexically_normal().parent_path();
+}
+
 // The link's bytes as they stand: a folder whose name is not valid UTF-8 is still the folder.
+// The system cannot name a program deeper than its path limit there; the name it was started
+// by, from the folder it was started in, still finds it.
 fs::path HostSystem::ApplicationFolder() const {
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error || !self.is_absolute()) return {};
-    return self.parent_path();
+    const fs::path link = fs::read_symlink("/proc/self/exe", error);
+    const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    fs::path current;
+    if (char* folder = ::getcwd(nullptr, 0)) {
+        current = folder;
+        std::free(folder);
+    }
+    return ProgramFolderOf(error ? fs::path() : link, started ? fs::path(started) : fs::path(),
+                           current);
 }
 
 fs::path XdgDataHome(const char* xdgDataHome, const char* home) {

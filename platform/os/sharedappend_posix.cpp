@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "longpath_posix.h"
+
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -37,7 +39,7 @@ std::error_code LockExclusive(int fd) {
 // The last byte, read through a descriptor of its own: the append's is write-only, and a file
 // that can be appended to but not read still takes its record.
 bool EndsWithLineFeed(const std::filesystem::path& file, off_t length) {
-    const Descriptor reader(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Descriptor reader(OpenPath(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (reader.get() < 0) return true;
     char last = '\n';
     return ::pread(reader.get(), &last, 1, length - 1) != 1 || last == '\n';
@@ -49,7 +51,7 @@ std::error_code AppendShared(const std::filesystem::path& file, std::string_view
                              std::string_view separator) {
     // O_APPEND puts every write at the end as it is then, whoever else has the file open.
     const Descriptor out(
-        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+        OpenPath(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
     if (out.get() < 0) return LastError();
     if (bytes.empty()) return {};
     if (const std::error_code locked = LockExclusive(out.get())) return locked;

@@ -22,6 +22,26 @@ TEST(HostSystem, TheApplicationFolderHoldsTheRunningProgram) {
     EXPECT_TRUE(fs::is_regular_file(folder / "platform_os_test")) << folder;
 }
 
+// Deeper than the system's path limit, the system cannot name the program's file; the name
+// it was started by still finds its folder.
+TEST(HostSystem, TheProgramFolderComesFromTheLinkElseFromTheStartingName) {
+    const struct {
+        const char* label;
+        fs::path link, started, current, expected;
+    } cases[] = {
+        {"the link", "/opt/juegos/ondamar", "./ondamar", "/home/ana", "/opt/juegos"},
+        {"a long path: started here", "", "./ondamar", "/muy/hondo", "/muy/hondo"},
+        {"started from a folder below", "", "bin/../juegos/ondamar", "/muy/hondo",
+         "/muy/hondo/juegos"},
+        {"started by its full name", "", "/muy/hondo/ondamar", "", "/muy/hondo"},
+        {"nothing known", "", "", "/home/ana", ""},
+        {"no current folder", "", "./ondamar", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgramFolderOf(c.link, c.started, c.current), c.expected) << c.label;
+    }
+}
+
 struct DataHomeCase {
     const char* label;
     const char* xdgDataHome;  // null: unset
