@@ -4,6 +4,10 @@
 // program asks the system for its folders; here a fake system answers with the test's own.
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -46,18 +50,39 @@ struct ProgramFameCase {
     std::string refused;  // why the win is not kept; empty when it is
     const char* xdgDataHome = nullptr;
     std::string programFolderName = "juegos";
+    bool deeperThanThePathLimit = false;
 };
 
 void PrintTo(const ProgramFameCase& c, std::ostream* out) { *out << c.label; }
 
+// Runs use with the current folder at folder, made when missing, one level at a time from the
+// root: the system takes no path longer than its limit at once. False when it cannot get there.
+template <typename Use>
+bool InFolder(const fs::path& folder, Use use) {
+    const fs::path back = fs::current_path();
+    bool there = ::chdir("/") == 0;
+    for (const fs::path& part : folder.relative_path()) {
+        if (!there) break;
+        ::mkdir(part.c_str(), 0755);
+        there = ::chdir(part.c_str()) == 0;
+    }
+    if (there) use();
+    fs::current_path(back);
+    return there;
+}
+
 std::string Bytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return "missing";
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::string bytes = "missing";
+    InFolder(file.parent_path(), [&] {
+        std::ifstream stream(file.filename(), std::ios::binary);
+        if (stream) bytes.assign(std::istreambuf_iterator<char>(stream), {});
+    });
+    return bytes;
 }
 
 void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
+    InFolder(file.parent_path(),
+             [&] { std::ofstream(file.filename(), std::ios::binary) << bytes; });
 }
 
 class ProgramFame : public testing::TestWithParam<ProgramFameCase> {
@@ -78,7 +103,9 @@ protected:
         std::error_code ignored;
         fs::current_path(startFolder_, ignored);
         fs::permissions(programFolder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(root_, ignored);
+        // remove_all takes no path longer than the system's limit; rm walks the folders.
+        const std::string remove = "rm -rf '" + root_.string() + "'";
+        EXPECT_EQ(std::system(remove.c_str()), 0);
     }
 
     fs::path root_;
@@ -90,7 +117,10 @@ protected:
 TEST_P(ProgramFame, TheWindowListsAndTheWinGoesWhereThePlayerExpects) {
     const ProgramFameCase& c = GetParam();
     programFolder_ = root_ / c.programFolderName;
-    fs::create_directory(programFolder_);
+    while (c.deeperThanThePathLimit && programFolder_.native().size() <= PATH_MAX) {
+        programFolder_ /= std::string(200, 'd');
+    }
+    ASSERT_TRUE(InFolder(programFolder_, [] {}));
     if (c.file != File::missing) Write(programFolder_ / "fame.txt", kProgramRecords);
     if (c.file == File::readOnlyRecords) {
         fs::permissions(programFolder_ / "fame.txt", fs::perms::owner_read);
@@ -163,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ProgramFameCase{"ARelativeDataHomeIsIgnored", Folder::readOnly, File::missing,
                                     User::records, Place::user, "", "datos"},
                     ProgramFameCase{"AFolderNameThatIsNotUtf8", Folder::writable, File::records,
-                                    User::records, Place::program, "", nullptr, "b\xE1rcos"}),
+                                    User::records, Place::program, "", nullptr, "b\xE1rcos"},
+                    ProgramFameCase{"AFolderDeeperThanThePathLimit", Folder::writable,
+                                    File::records, User::records, Place::program, "", nullptr,
+                                    "juegos", true}),
     [](const testing::TestParamInfo<ProgramFameCase>& info) { return info.param.label; });
 
 }  // namespace
