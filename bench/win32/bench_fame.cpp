@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "famebenchfiles.h"
 #include "famefile.h"
 #include "frmfame.h"
 #include "runtime.h"
@@ -24,21 +25,7 @@
 
 namespace {
 
-constexpr std::size_t kBigNameBytes = 10 * 1024 * 1024;
 using Clock = std::chrono::steady_clock;
-
-void WriteRecords(const std::filesystem::path& folder, long records) {
-    std::ofstream file(folder / "fame.txt", std::ios::binary);
-    for (long i = 0; i < records; ++i) {
-        file << "\"Jugador " << i << "\",\" " << i % 100 << "\"\r\n";
-    }
-}
-
-void WriteBigName(const std::filesystem::path& folder) {
-    std::ofstream file(folder / "fame.txt", std::ios::binary);
-    file << "\"Ana\",\" 13\"\r\n\"" << std::string(kBigNameBytes, 'x') << "\",\" 40\"\r\n";
-    for (int i = 0; i < 20; ++i) file << "\"Jugador " << i << "\",\" " << i << "\"\r\n";
-}
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

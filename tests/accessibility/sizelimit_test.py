@@ -13,7 +13,6 @@ with the pointer.
 
 import os
 import resource
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -38,25 +37,8 @@ def records_up_to_the_limit():
     return data + b'"' + b"x" * (LIMIT - len(data) - len(last)) + last[1:]
 
 
-class LimitedProgram(sr.Program):
-    """The program from a copy in a temporary folder, under the file-size limit."""
-
-    def __init__(self, binary, folder):  # pylint: disable=super-init-not-called
-        self.folder = folder
-        copy = os.path.join(folder, "ondamar")
-        shutil.copy(binary, copy)
-        runtime = os.path.join(folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_RUNTIME_DIR=runtime, HOME=folder)
-
-        def limited():
-            resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, LIMIT))
-
-        self.log = open(os.path.join(folder, "ondamar.log"), "w")
-        self.process = subprocess.Popen([copy], cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        preexec_fn=limited)
+def under_the_limit():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, LIMIT))
 
 
 def click_on_screen(node):
@@ -152,7 +134,7 @@ def main():
         with open(fame, "wb") as file:
             file.write(before)
         launcher_process, launcher_log = sr.start_bus_launcher(launcher, folder)
-        program = LimitedProgram(binary, folder)
+        program = sr.Program(binary, folder, preexec_fn=under_the_limit)
         try:
             app = sr.wait_for("the program on the accessibility bus", program.application)
             window = sr.MainWindow(app)
@@ -189,13 +171,7 @@ def main():
             return 1
         finally:
             program.stop()
-            launcher_process.terminate()
-            try:
-                launcher_process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                launcher_process.kill()
-                launcher_process.wait()
-            launcher_log.close()
+            sr.stop_bus_launcher(launcher_process, launcher_log)
 
 
 if __name__ == "__main__":
