@@ -19,7 +19,8 @@ import tempfile
 
 import pyatspi
 
-import screenreader_test as sr
+sys.dont_write_bytecode = True  # the source folder gets no cache of the module below
+import screenreader_test as sr  # noqa: E402  pylint: disable=wrong-import-position
 
 # The limit in bytes, a whole number of the shell's 1024-byte blocks, and a hall of fame that
 # has reached it: "Jugador n"," n" lines, then one padded to the exact length.
