@@ -1,8 +1,7 @@
 #pragma once
 // What the windows need of a windowing toolkit: windows built from a description, their
 // controls by name and index, their events, timers, the message box, the input box, pending
-// events, the end of the program and the application's place. Qt and Win32 each implement
-// it; tests use a fake. The shared rules over it (no nesting ticks, ending) are in runtime.h.
+// events and the end of the program. Qt and Win32 each implement it; tests use a fake. The shared rules over it (no nesting ticks, ending) are in runtime.h.
 
 #include <filesystem>
 #include <functional>
@@ -120,10 +119,4 @@ public:
     virtual void PumpEvents() = 0;
     // Closes every window at once and leaves every event loop; no event is raised after it.
     virtual void Quit() = 0;
-
-    virtual std::filesystem::path ApplicationFolder() const = 0;
-    // The user's own folder for the program's data, for when its folder cannot hold them.
-    virtual std::filesystem::path UserDataFolder() const = 0;
-    // Seconds since midnight, fraction included, in single precision.
-    virtual float SecondsSinceMidnight() const = 0;
 };

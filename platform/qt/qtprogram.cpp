@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "hostsystem.h"
 #include "program.h"
 #include "programinfo.h"
 #include "qtservices.h"
@@ -38,17 +39,18 @@ private:
 
 int RunProgram() {
     QtServices services;
-    return RunProgram(services);
+    const HostSystem system(ApplicationTitle());
+    return RunProgram(services, system);
 }
 
-int RunProgram(WindowServices& services) {
+int RunProgram(WindowServices& services, const SystemServices& system) {
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
 
     Runtime runtime(services);
-    Program program(runtime);
+    Program program(runtime, system);
     // The main window is built, hidden, once the splash is on screen: the splash comes first,
     // and the hand-over between the two has no empty moment.
     const AfterFirstPaint prepare([&program] { program.PrepareMainWindow(); });

@@ -100,7 +100,9 @@ Styles ControlStyles(const ControlDesign& control) {
             styles.extended |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::listBox:
-            styles.style |= LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL;
+            // Owner data: the list box keeps no copy of the entries (see OwnerDataList).
+            styles.style |= LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL | LBS_NODATA |
+                            LBS_OWNERDRAWFIXED;
             styles.extended |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::frame:

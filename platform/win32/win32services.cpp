@@ -185,39 +185,6 @@ int Win32Services::PixelsX(int twips) const { return TwipsToPixels(twips, dpiX_)
 
 int Win32Services::PixelsY(int twips) const { return TwipsToPixels(twips, dpiY_); }
 
-std::filesystem::path Win32Services::ApplicationFolder() const {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// %APPDATA% names the user's roaming data folder; reading it needs no shell, whose library
-// would cost every start of the program its loading.
-std::filesystem::path Win32Services::UserDataFolder() const {
-    const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
-    if (length == 0) return {};
-    std::wstring appData(length, L'\0');
-    const DWORD written = ::GetEnvironmentVariableW(L"APPDATA", appData.data(), length);
-    if (written == 0 || written >= length) return {};
-    appData.resize(written);
-    return std::filesystem::path(appData) / Wide(ApplicationTitle());
-}
-
-float Win32Services::SecondsSinceMidnight() const {
-    SYSTEMTIME now;
-    ::GetLocalTime(&now);
-    const int seconds = now.wHour * 3600 + now.wMinute * 60 + now.wSecond;
-    return static_cast<float>(seconds) + static_cast<float>(now.wMilliseconds) / 1000.0f;
-}
-
 UINT_PTR Win32Services::Add(Win32Timer* timer) {
     const UINT_PTR id = nextTimerId_++;
     timers_[id] = timer;

@@ -31,9 +31,6 @@ public:
     std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
     void Quit() override;
-    std::filesystem::path ApplicationFolder() const override;
-    std::filesystem::path UserDataFolder() const override;
-    float SecondsSinceMidnight() const override;
 
     // The program's own loop, once its first windows are shown: until Quit, or until no
     // window is open any more. The exit code.

@@ -205,6 +205,10 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         }
     });
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
+    if (design.kind == ControlKind::listBox) {
+        control.list = std::make_unique<OwnerDataList>(control.hwnd);
+        control.list->FitRowsTo(control.font);
+    }
     if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.
         ::SetWindowTheme(control.hwnd, L"", L"");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "handles.h"
+#include "ownerdatalist.h"
 #include "pictures.h"
 #include "windowaccessibility.h"
 #include "windowservices.h"
@@ -73,6 +74,7 @@ private:
         bool enabled = true;
         int value = 0;
         std::unique_ptr<Picture> picture;
+        std::unique_ptr<OwnerDataList> list;
         std::string accessibleDescription;
     };
 

@@ -57,6 +57,13 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return OnColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
             }
             break;
+        case WM_DRAWITEM: {
+            const auto& row = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            const Control* control = FindByHandle(row.hwndItem);
+            if (!control || !control->list) break;
+            control->list->DrawRow(row, ColourRef(TextOf(*control)), ColourRef(BackOf(*control)));
+            return TRUE;
+        }
         case WM_COMMAND:
             OnCommand(wParam, lParam);  // may leave this object gone
             return 0;
@@ -105,6 +112,7 @@ LRESULT Win32Window::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPA
             return 0;
         }
         // The window answers for its controls wherever they stand.
+        case WM_DRAWITEM:
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:

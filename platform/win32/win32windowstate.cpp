@@ -96,23 +96,7 @@ int Win32Window::Value(ControlRef ref) const {
 
 void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
     const Control& control = Find(ref);
-    if (!control.hwnd || control.design->kind != ControlKind::listBox) return;
-    std::vector<std::wstring> entries;
-    entries.reserve(items.size());
-    std::size_t bytes = 0;
-    for (const std::string& item : items) {
-        entries.push_back(Wide(item));
-        bytes += (entries.back().size() + 1) * sizeof(wchar_t);
-    }
-    // Drawn once, when every entry is in.
-    ::SendMessageW(control.hwnd, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(control.hwnd, LB_RESETCONTENT, 0, 0);
-    ::SendMessageW(control.hwnd, LB_INITSTORAGE, entries.size(), static_cast<LPARAM>(bytes));
-    for (const std::wstring& entry : entries) {
-        ::SendMessageW(control.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-    }
-    ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
-    ::RedrawWindow(control.hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+    if (control.list) control.list->SetEntries(std::move(items));
 }
 
 void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {

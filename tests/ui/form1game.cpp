@@ -9,7 +9,7 @@ Form1Game::Form1Game(std::uint64_t seed, bool show) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        runtime, fameFolder_.path(), [this] { ++aboutShown; }, std::move(random));
+        runtime, system, fameFolder_.path(), [this] { ++aboutShown; }, std::move(random));
     // The placement timer is made first, then the computer's: Elapse goes by that order.
     EXPECT_EQ(services.Timers().size(), 2u);
     if (show) form_->Show();

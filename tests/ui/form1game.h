@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakeservices.h"
+#include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
 #include "runtime.h"
@@ -84,6 +85,7 @@ public:
 
     FakeServices services;
     Runtime runtime{services};
+    FakeSystem system;
     int aboutShown = 0;
 
 private:

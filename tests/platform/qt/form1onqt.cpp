@@ -39,7 +39,7 @@ Form1OnQt::Form1OnQt(std::uint64_t seed) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        base_.runtime, FameFolder(), [this] { ++aboutShown; }, std::move(random));
+        base_.runtime, system_, FameFolder(), [this] { ++aboutShown; }, std::move(random));
     form_->Show();
     if (!QTest::qWaitForWindowExposed(Widget())) qWarning("the main window was not exposed");
 }

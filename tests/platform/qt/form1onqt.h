@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "clicklabel.h"
+#include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
 #include "qtwindowharness.h"
@@ -85,6 +86,7 @@ public:
 
 private:
     QtWindowHarness base_;
+    FakeSystem system_;
     ScriptedRandom* random_ = nullptr;
     std::unique_ptr<Form1> form_;
 };

@@ -20,6 +20,7 @@
 #include "form1.h"
 #include "frmabout.h"
 #include "realboxes.h"
+#include "fakesystem.h"
 #include "runtime.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
@@ -49,9 +50,6 @@ public:
     }
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
-    std::filesystem::path ApplicationFolder() const override { return ProgramFolder(); }
-    std::filesystem::path UserDataFolder() const override { return folder_.path() / "user"; }
-    float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }
 
     Win32Services& Real() { return real_; }
     // A fresh temporary folder, empty at first.
@@ -140,6 +138,7 @@ public:
 
     Win32TestServices services;
     Runtime runtime{services};
+    FakeSystem system;
     RealBoxes boxes;
 
 private:
