@@ -27,6 +27,7 @@
 
 #include "captionaccessible.h"
 #include "clicklabel.h"
+#include "fontstandins.h"
 #include "qtfonts.h"
 #include "qtlistbox.h"
 #include "qtservices.h"
@@ -38,6 +39,8 @@ namespace {
 
 // Marks a label that grows to its text whenever its caption changes.
 constexpr char kFitText[] = "fitText";
+// Marks a control drawn in a stand-in face, condensed whenever its text would not fit.
+constexpr char kCondense[] = "condenseToFit";
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -52,6 +55,11 @@ std::pair<std::string, int> Key(ControlRef control) {
 QString ObjectName(const ControlDesign& design) {
     if (design.index < 0) return QString::fromStdString(design.name);
     return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
+}
+
+// A window that names no font draws in the dialog font, as on Windows.
+FontDesign WindowFont(const WindowDesign& design) {
+    return design.font.face.empty() ? SystemDialogFont() : design.font;
 }
 
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
@@ -188,7 +196,7 @@ void QtWindow::Build() {
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(TwipsSize(design_.clientWidth, design_.clientHeight));
-    client_->setFont(NamedFont(design_.font, client_->font()));
+    client_->setFont(NamedFont(WindowFont(design_), client_->font()));
     ApplyColours(client_, ControlKind::frame, design_.back, design_.text);
     // Readers name the window by its title; the name of its area also names a window without
     // a title.
@@ -358,6 +366,10 @@ void QtWindow::BuildControl(const ControlDesign& design) {
             label->setProperty(kFitText, true);
             FitToText(label);
         }
+    } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
+               IsStandInFace(design.font.face.empty() ? WindowFont(design_) : design.font)) {
+        widget->setProperty(kCondense, true);
+        CondenseToFit(widget);
     }
 }
 
@@ -526,6 +538,7 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(text);
     }
+    if (widget->property(kCondense).toBool()) CondenseToFit(widget);
 }
 
 std::string QtWindow::Caption(ControlRef control) const {

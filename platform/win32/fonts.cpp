@@ -8,8 +8,6 @@
 #include "handles.h"
 #include "utf16.h"
 
-FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
-
 FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
     if (!control.face.empty()) return control;
     const FontDesign base = window.face.empty() ? SystemDialogFont() : window;

@@ -8,11 +8,9 @@
 #include <string>
 #include <tuple>
 
+#include "fontstandins.h"
 #include "handles.h"
 #include "windowdesign.h"
-
-// The dialog font that controls without a font of their own use.
-FontDesign SystemDialogFont();
 
 // The control's own font where it names a face; else the window's face (or the system's)
 // with the control's size and style where it gives a size, else the window's font whole.

@@ -214,8 +214,8 @@ private slots:
         QTest::newRow("an installed family") << "DejaVu Serif" << 12.0 << true << false << false;
         QTest::newRow("an installed family, italic")
             << "DejaVu Sans" << 8.25 << false << true << false;
-        QTest::newRow("a missing family is drawn condensed")
-            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << true;
+        QTest::newRow("a missing family whose text fits keeps its width")
+            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << false;
         QTest::newRow("Arial has a metric twin") << "Arial" << 27.75 << true << false << false;
         QTest::newRow("whatever its case") << "ARIAL" << 12.0 << false << false << false;
     }
@@ -250,7 +250,9 @@ private slots:
         design.font = {windowFace.toStdString(), 11, false, true};
         OpenedWindow opened(services_, design);
 
-        const QFont expected = windowFace.isEmpty() ? QApplication::font() : QFont(windowFace, 11);
+        // A window that names no font has the dialog font of Windows, or its stand-in.
+        const QFont expected =
+            windowFace.isEmpty() ? QFont(QStringLiteral("MS Shell Dlg"), 8) : QFont(windowFace, 11);
         for (const char* name : {"lblPrueba", "cmdPrueba"}) {
             const QFont font = opened.Get(name)->font();
             QCOMPARE(font.family(), expected.family());
