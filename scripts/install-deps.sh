@@ -7,8 +7,9 @@ set -eu
 # manual page through man, the programs' search paths through readelf); the Windows build
 # with MinGW-w64 (GoogleTest from its sources) and its tests under Wine, with Wine's own fonts
 # (Tahoma and the dialog font the Windows build draws in); a private session bus, the
-# accessibility bus and a screen reader's library for the reader's test.
-packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation
+# accessibility bus and a screen reader's library for the reader's test. Comic Neue and
+# Liberation Sans are the stand-ins for the windows' faces that Debian lacks.
+packages="cmake ninja-build g++ libgtest-dev googletest fonts-dejavu-core fonts-liberation fonts-comic-neue
 qt6-base-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file lintian man-db
 binutils g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
 dbus-daemon at-spi2-core python3-pyatspi"

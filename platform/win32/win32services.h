@@ -44,9 +44,7 @@ public:
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
     int Dpi() const { return dpiY_; }
-    HFONT Font(const FontDesign& font, bool condenseSubstitute) {
-        return fonts_.Get(font, condenseSubstitute);
-    }
+    FontCache& Fonts() { return fonts_; }
     HBRUSH Brush(COLORREF colour) { return brushes_.Get(colour); }
     // The hidden owner of windows that have no owner and no task-bar button.
     HWND HiddenOwner() const { return hiddenOwner_; }

@@ -182,8 +182,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
     const int top = services_.PixelsY(design.top);
     control.place = {left, top, left + services_.PixelsX(design.width),
                      top + services_.PixelsY(design.height)};
-    control.font =
-        services_.Font(EffectiveFont(design.font, design_.font), !design.font.face.empty());
+    control.font = services_.Fonts().Get(EffectiveFont(design.font, design_.font));
 
     const wchar_t* className = ControlClassName(design.kind);
     if (!className || !control.surface) return;  // a line is drawn by its surface
@@ -205,6 +204,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
     }
     LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
+    CondenseToFit(control);
 }
 
 void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
@@ -291,6 +291,23 @@ void Win32Window::FitToText(Control& control) {
     }
     if (height > Height(place)) place.bottom = place.top + height;
     MoveTo(control.hwnd, place);
+}
+
+// A label in a face of its own whose stand-in would overflow its place is condensed as far as
+// its text needs; a label that grows to its text has no need.
+void Win32Window::CondenseToFit(Control& control) {
+    const ControlDesign& design = *control.design;
+    if (!control.hwnd || design.kind != ControlKind::label || design.font.face.empty() ||
+        design.fitText) {
+        return;
+    }
+    RECT area;
+    ::GetClientRect(control.hwnd, &area);
+    const HFONT font = services_.Fonts().Fitting(
+        design.font, Wide(WindowText(control.hwnd)), {Width(area), Height(area)}, design.wordWrap);
+    if (font == control.font) return;
+    control.font = font;
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Win32Window::RebuildMenuBar() {

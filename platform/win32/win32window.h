@@ -85,6 +85,7 @@ private:
     void LoadPicture(Control& control, PictureCodecs& codecs);
     void ArrangeOrder(HWND surface);
     void FitToText(Control& control);
+    void CondenseToFit(Control& control);
     void FitClientArea();
     void RebuildMenuBar();
 

@@ -23,6 +23,7 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     if (!control.hwnd) return;
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
     if (control.design->fitText) FitToText(control);
+    CondenseToFit(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 

@@ -180,11 +180,13 @@ struct FontCase {
 
 TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
     const FontCase cases[] = {
-        {"lblEstado", -1, L"Comic Sans MS", -12, false},
-        {"Label4", -1, L"Technical", -37, true},
+        // Faces the system lacks, by their stand-ins (the test machine has Debian's).
+        {"lblEstado", -1, L"Comic Neue", -12, false},
+        {"Label4", -1, L"Liberation Sans", -37, true},
         {"Label6", -1, L"Tahoma", -13, false},
-        {"Check2", -1, L"MS Sans Serif", -11, false},  // the window's default font
-        {"Label1", 0, L"MS Sans Serif", -11, false},
+        // The window's default font, which Wine lacks.
+        {"Check2", -1, L"Liberation Sans", -11, false},
+        {"Label1", 0, L"Liberation Sans", -11, false},
     };
     for (const FontCase& c : cases) {
         const LOGFONTW font = FontOf(c.control, c.index);
@@ -199,10 +201,39 @@ TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
               ::SendMessageW(Handle("Label1", 0), WM_GETFONT, 0, 0));
 }
 
-TEST_F(LookTest, AMissingFaceIsDrawnInTheSystemsSubstitute) {
-    const std::string substitute = FaceDrawnFor("Label4");
-    EXPECT_FALSE(substitute.empty());
-    EXPECT_NE(substitute, "Technical");
+TEST_F(LookTest, AMissingFaceIsDrawnInItsStandInAtItsOwnWidthWhereTheTextFits) {
+    EXPECT_EQ(FaceDrawnFor("Label4"), "Liberation Sans");
+    EXPECT_EQ(FaceDrawnFor("lblEstado"), "Comic Neue");
+    EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
+    EXPECT_EQ(FontOf("Label4", -1).lfWidth, 0);
+}
+
+// A stand-in whose text would overflow its label is condensed until the text fits, and goes
+// back to its own width for a text that fits.
+TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
+    const std::string wide = "Ubique los cinco barcos en el tablero de la derecha, de la derecha";
+    window->SetCaption({"lblEstado"}, wide);
+    const LOGFONTW condensed = FontOf("lblEstado", -1);
+    EXPECT_GT(condensed.lfWidth, 0);
+    const HWND label = Handle("lblEstado");
+    RECT area;
+    ::GetClientRect(label, &area);
+    RECT needed{0, 0, area.right, 0};
+    {
+        const HDC dc = ::GetDC(label);
+        const HGDIOBJ previous = ::SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+        const std::wstring text = Wide(wide);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                    DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(label, dc);
+    }
+    EXPECT_LE(needed.bottom, area.bottom);
+    EXPECT_LE(needed.right, area.right);
+
+    window->SetCaption({"lblEstado"}, "Mi turno");
+    EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
 }
 
 TEST(Fonts, AFaceTheSystemHasIsDrawnInItself) {
