@@ -33,7 +33,14 @@ QString ObjectName(const ControlDesign& design) {
     return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
 }
 
-QString Family(const QFont& font) { return QFontInfo(font).family(); }
+// The family drawn, without the foundry that Qt adds where two share a name.
+QString Family(const QFont& font) {
+    QString family = QFontInfo(font).family();
+    if (const qsizetype foundry = family.indexOf(QStringLiteral(" [")); foundry > 0) {
+        family.truncate(foundry);
+    }
+    return family;
+}
 
 // The families this system gives for the generic script and fantasy names, where it holds
 // such a face at all (with none, it answers with its plain default).
@@ -141,10 +148,11 @@ private slots:
                 QVERIFY(widget);
                 const QString where = QString::fromStdString(design.name + " " + control.name);
                 const QFontInfo drawn(widget->font());
-                QVERIFY2(AllowedFamilies(font.face).contains(drawn.family(), Qt::CaseInsensitive),
-                         qPrintable(where + ": " + drawn.family()));
-                QVERIFY2(!script.contains(drawn.family(), Qt::CaseInsensitive),
-                         qPrintable(where + ": " + drawn.family()));
+                const QString family = Family(widget->font());
+                QVERIFY2(!script.contains(family, Qt::CaseInsensitive),
+                         qPrintable(where + ": a script face, " + family));
+                QVERIFY2(AllowedFamilies(font.face).contains(family, Qt::CaseInsensitive),
+                         qPrintable(where + ": " + family));
                 QVERIFY2(drawn.italic() == font.italic, qPrintable(where + ": slanted"));
                 QVERIFY2(drawn.bold() == font.bold, qPrintable(where + ": weight"));
             }
