@@ -178,10 +178,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         CreateControl(container->second, made, codecs);
         control.surface = controls_[container->second].hwnd;
     }
-    const int left = services_.PixelsX(design.left);
-    const int top = services_.PixelsY(design.top);
-    control.place = {left, top, left + services_.PixelsX(design.width),
-                     top + services_.PixelsY(design.height)};
+    control.place = services_.Place(design.left, design.top, design.width, design.height);
     control.font = services_.Fonts().Get(EffectiveFont(design.font, design_.font));
 
     const wchar_t* className = ControlClassName(design.kind);
@@ -211,9 +208,10 @@ void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
     const ControlDesign& design = *control.design;
     if (design.picture.empty()) return;
     const bool stretched = design.kind == ControlKind::image && design.stretch;
-    control.picture = stretched ? Picture::Load(design.picture, codecs,
-                                                SIZE{Width(control.place), Height(control.place)})
-                                : Picture::Load(design.picture, codecs);
+    control.picture =
+        stretched ? Picture::Load(design.picture, codecs, services_.Dpi(),
+                                  SIZE{Width(control.place), Height(control.place)})
+                  : Picture::Load(design.picture, codecs, services_.Dpi());
     // An image that is not stretched takes its picture's natural size.
     if (control.picture && design.kind == ControlKind::image && !design.stretch) {
         const SIZE size = control.picture->Size();
