@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "captionmargin.h"
 #include "controlkinds.h"
 #include "fonts.h"
 #include "menubar.h"
@@ -32,6 +33,19 @@ void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
+
+// The pixels a line covers, both its ends included; a line thicker than a pixel grows down
+// from a line along the width and right from one along the height. The designs' lines run
+// along an axis: another would fill its bounding box.
+RECT LinePlace(const Win32Services& services, const ControlDesign& line) {
+    const RECT ends = services.Place(line.left, line.top, line.width, line.height);
+    const int thickness = std::max(line.lineWidth, 1);
+    const RECT box{std::min(ends.left, ends.right), std::min(ends.top, ends.bottom),
+                   std::max(ends.left, ends.right) + 1, std::max(ends.top, ends.bottom) + 1};
+    if (box.bottom - box.top == 1) return {box.left, box.top, box.right, box.top + thickness};
+    if (box.right - box.left == 1) return {box.left, box.top, box.left + thickness, box.bottom};
+    return box;
+}
 
 void MoveTo(HWND window, const RECT& place) {
     ::MoveWindow(window, place.left, place.top, Width(place), Height(place), TRUE);
@@ -178,11 +192,13 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         CreateControl(container->second, made, codecs);
         control.surface = controls_[container->second].hwnd;
     }
-    control.place = services_.Place(design.left, design.top, design.width, design.height);
+    control.place = design.kind == ControlKind::line
+                        ? LinePlace(services_, design)
+                        : services_.Place(design.left, design.top, design.width, design.height);
     control.font = services_.Fonts().Get(EffectiveFont(design.font, design_.font));
 
     const wchar_t* className = ControlClassName(design.kind);
-    if (!className || !control.surface) return;  // a line is drawn by its surface
+    if (!className || !control.surface) return;
     Styles styles = ControlStyles(design);
     if (control.visible) styles.style |= WS_VISIBLE;
     if (!control.enabled) styles.style |= WS_DISABLED;
@@ -199,6 +215,7 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         ::SetWindowTheme(control.hwnd, L"", L"");
         ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+    if (design.kind == ControlKind::label && design.border) KeepCaptionOffBorder(control.hwnd);
     LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
     CondenseToFit(control);

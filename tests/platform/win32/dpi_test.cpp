@@ -1,7 +1,8 @@
 // The main window on screens of 120 and 144 DPI: its pictures keep their size on the screen,
 // drawn at their pixels at 96 DPI scaled to the DPI, so the title picture fills its box to the
 // corners and the strip is as wide as its place; the grids' cells stay one size and overlap
-// their neighbours by one pixel, as at 96 DPI, so each keeps its light edges.
+// their neighbours by one pixel, as at 96 DPI, so each keeps its light edges; the line along
+// the left grid lies over its cells.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,18 @@ TEST_P(DpiTest, NeighbouringCellsAreOneSizeAndOverlapByOnePixel) {
                 EXPECT_EQ(cell.bottom - below.top, 1) << grid << " " << i;
             }
         }
+    }
+}
+
+// The line along the left grid's edge comes after the cells in the design, and so lies over
+// them, as in the Qt build.
+TEST_P(DpiTest, TheLeftGridsEdgeLineLiesOverTheCells) {
+    const HWND client = Real(window).Handle();
+    const int dpi = GetParam();
+    for (const int top : {3480 + 200, 5000, 7080 - 100}) {
+        EXPECT_TRUE(Shows(services, client, TwipsEdge(360, dpi), TwipsEdge(top, dpi),
+                          ::GetSysColor(COLOR_WINDOWTEXT)))
+            << top << " at " << dpi << " DPI";
     }
 }
 

@@ -236,6 +236,55 @@ TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
     EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
 }
 
+// The etched rule of the about window: the grey line on its row, the white one, two pixels
+// thick, on the rows below it, neither over the other.
+TEST(Lines, AThickLineGrowsDownFromItsRowAndLeavesTheLineAboveIt) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowDesign design = Form("Rule", 6000, 3000);
+    ControlDesign grey = Control("Line1", ControlKind::line, 90, 2445, 5564, 0, "", 1);
+    grey.text = Colour::Of(128, 128, 128);
+    ControlDesign white = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
+    white.text = Colour::Of(255, 255, 255);
+    white.lineWidth = 2;
+    design.controls = {grey, white};
+    auto window = services.CreateWindow(design, events, nullptr);
+    window->Show();
+    Settle(services);
+    const HWND client = Real(window).Handle();
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_TRUE(Shows(services, client, 50, 162, ground));
+    EXPECT_TRUE(Shows(services, client, 50, 163, RGB(128, 128, 128)));
+    EXPECT_TRUE(Shows(services, client, 50, 164, RGB(255, 255, 255)));
+    EXPECT_TRUE(Shows(services, client, 50, 165, RGB(255, 255, 255)));
+    EXPECT_TRUE(Shows(services, client, 50, 166, ground));
+    // The grey line's first pixel, left of where the white one starts.
+    EXPECT_TRUE(Shows(services, client, 6, 163, RGB(128, 128, 128)));
+}
+
+// A bordered cell's caption stands off the border, as the Qt build's does: the first inner
+// columns and rows show only the cell's ground.
+TEST_F(LookTest, ABorderedCellsCaptionStandsOffItsBorder) {
+    const HWND cell = Handle("Label1", 0);
+    window->SetCaption({"Label1", 0}, "3");
+    Settle(services);
+    RECT inside;
+    ::GetClientRect(cell, &inside);
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(PumpUntil(services, [&] {
+        for (int x = 0; x < inside.right; ++x) {
+            for (int y = 0; y < inside.bottom; ++y) {
+                if (ScreenPixel(cell, x, y) != ground) return true;
+            }
+        }
+        return false;
+    })) << "the caption is not drawn";
+    for (int y = 0; y < inside.bottom; ++y) {
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(ScreenPixel(cell, x, y), ground) << x << "," << y;
+    }
+    for (int x = 0; x < inside.right; ++x) EXPECT_EQ(ScreenPixel(cell, x, 0), ground) << x;
+}
+
 TEST(Fonts, AFaceTheSystemHasIsDrawnInItself) {
     // Whatever the system draws its own controls in is a face it has.
     LOGFONTW gui{};
