@@ -36,8 +36,9 @@ bool SameName(std::string_view a, std::string_view b) {
 FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
 
 const FontStandIns* FindFontStandIns(std::string_view face) {
-    const auto found = std::find_if(kTable.begin(), kTable.end(),
-                                    [face](const FontStandIns& row) { return SameName(row.face, face); });
+    const auto found = std::find_if(kTable.begin(), kTable.end(), [face](const FontStandIns& row) {
+        return SameName(row.face, face);
+    });
     return found == kTable.end() ? nullptr : &*found;
 }
 

@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "fontstandins.h"

@@ -150,8 +150,7 @@ std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& cod
     if (IsIconName(name)) {
         // An icon's own size is the system's at 96 DPI.
         constexpr int kIconSideAt96 = 32;
-        const int side =
-            size ? static_cast<int>(size->cx) : PicturePixels(kIconSideAt96, dpi);
+        const int side = size ? static_cast<int>(size->cx) : PicturePixels(kIconSideAt96, dpi);
         UniqueIcon icon = LoadIconResource(name, side);
         if (!icon) return nullptr;
         return std::unique_ptr<Picture>(new Picture(nullptr, std::move(icon), {side, side}));

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "captionmargin.h"
 #include "controlkinds.h"
 #include "fonts.h"
+#include "labelcaption.h"
 #include "menubar.h"
 #include "styles.h"
 #include "utf16.h"
@@ -215,7 +215,10 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         ::SetWindowTheme(control.hwnd, L"", L"");
         ::SendMessageW(control.hwnd, BM_SETCHECK, control.value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-    if (design.kind == ControlKind::label && design.border) KeepCaptionOffBorder(control.hwnd);
+    if (design.kind == ControlKind::label &&
+        (design.border || design.alignment == TextAlignment::centre)) {
+        PaintCaptionItself(control.hwnd);
+    }
     LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
     CondenseToFit(control);
@@ -225,10 +228,9 @@ void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
     const ControlDesign& design = *control.design;
     if (design.picture.empty()) return;
     const bool stretched = design.kind == ControlKind::image && design.stretch;
-    control.picture =
-        stretched ? Picture::Load(design.picture, codecs, services_.Dpi(),
-                                  SIZE{Width(control.place), Height(control.place)})
-                  : Picture::Load(design.picture, codecs, services_.Dpi());
+    control.picture = stretched ? Picture::Load(design.picture, codecs, services_.Dpi(),
+                                                SIZE{Width(control.place), Height(control.place)})
+                                : Picture::Load(design.picture, codecs, services_.Dpi());
     // An image that is not stretched takes its picture's natural size.
     if (control.picture && design.kind == ControlKind::image && !design.stretch) {
         const SIZE size = control.picture->Size();
@@ -318,8 +320,8 @@ void Win32Window::CondenseToFit(Control& control) {
     }
     RECT area;
     ::GetClientRect(control.hwnd, &area);
-    const HFONT font = services_.Fonts().Fitting(
-        design.font, Wide(WindowText(control.hwnd)), {Width(area), Height(area)}, design.wordWrap);
+    const HFONT font = services_.Fonts().Fitting(design.font, Wide(WindowText(control.hwnd)),
+                                                 {Width(area), Height(area)}, design.wordWrap);
     if (font == control.font) return;
     control.font = font;
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

@@ -49,8 +49,8 @@ QStringList ScriptFamilies() {
     plain.setStyleHint(QFont::SansSerif);
     QStringList families{QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
                          QStringLiteral("TeX Gyre Chorus"), QStringLiteral("Zapf Chancery")};
-    for (const auto& [name, hint] : {std::pair{"cursive", QFont::Cursive},
-                                     std::pair{"fantasy", QFont::Fantasy}}) {
+    for (const auto& [name, hint] :
+         {std::pair{"cursive", QFont::Cursive}, std::pair{"fantasy", QFont::Fantasy}}) {
         QFont generic(QString::fromLatin1(name));
         generic.setStyleHint(hint);
         if (Family(generic) != Family(plain)) families << Family(generic);
@@ -90,15 +90,17 @@ QString Overflow(const QWidget* widget) {
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         text = button->text();
         if (button->sizeHint().width() > button->width()) {
-            return QStringLiteral("needs %1 px of %2").arg(button->sizeHint().width()).arg(
-                button->width());
+            return QStringLiteral("needs %1 px of %2")
+                .arg(button->sizeHint().width())
+                .arg(button->width());
         }
         return {};
     }
     if (text.isEmpty()) return {};
     const QRect needed =
         wraps ? metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text)
-              : QRect(0, 0, metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height());
+              : QRect(0, 0, metrics.horizontalAdvance(text),
+                      metrics.tightBoundingRect(text).height());
     if (needed.width() <= area.width() && needed.height() <= area.height()) return {};
     return QStringLiteral("needs %1 x %2 px of %3 x %4")
         .arg(needed.width())
@@ -182,7 +184,8 @@ private slots:
             window->SetCaption({name}, text);
             const auto* line = form->findChild<const QLabel*>(QString::fromStdString(name));
             const QString overflow = Overflow(line);
-            QVERIFY2(overflow.isEmpty(), qPrintable(QString::fromStdString(text) + ": " + overflow));
+            QVERIFY2(overflow.isEmpty(),
+                     qPrintable(QString::fromStdString(text) + ": " + overflow));
         }
     }
 
@@ -207,13 +210,13 @@ private slots:
         label.font = {"Comic Sans MS", 9};
         design.controls = {label};
         const auto window = harness_.services.CreateWindow(design, events_, nullptr);
-        const auto* narrow =
-            harness_.services.Form("Narrow")->findChild<const QLabel*>(QStringLiteral("lblEstrecho"));
+        const auto* narrow = harness_.services.Form("Narrow")->findChild<const QLabel*>(
+            QStringLiteral("lblEstrecho"));
         const std::string wide = "Ubique los cinco barcos";
 
         window->SetCaption({"lblEstrecho"}, wide);
-        QVERIFY2(QFontMetrics(QFont(narrow->font().families().front())).horizontalAdvance(
-                     QString::fromStdString(wide)) > 100,
+        QVERIFY2(QFontMetrics(QFont(narrow->font().families().front()))
+                         .horizontalAdvance(QString::fromStdString(wide)) > 100,
                  "the text must be too wide for the fixture to mean anything");
         QVERIFY(narrow->font().stretch() < QFont::Unstretched);
         QVERIFY(narrow->font().stretch() >= kNarrowestStretch);

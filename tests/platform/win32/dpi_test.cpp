@@ -28,11 +28,12 @@ protected:
 
     // Whether a pixel shows anything but the colour, once the drawing has reached the screen.
     testing::AssertionResult ShowsOtherThan(HWND control, int x, int y, COLORREF colour) {
-        PumpUntil(services, [&] { return ScreenPixel(control, x, y) != colour; },
-                  std::chrono::seconds(2));
+        PumpUntil(
+            services, [&] { return ScreenPixel(control, x, y) != colour; },
+            std::chrono::seconds(2));
         if (ScreenPixel(control, x, y) != colour) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                           << colour;
+        return testing::AssertionFailure()
+               << "pixel " << x << "," << y << " is " << std::hex << colour;
     }
 
     Win32Services services{GetParam()};
@@ -46,8 +47,7 @@ TEST_P(DpiTest, TheTitlePictureFillsItsBoxToTheCorners) {
     ::GetClientRect(box, &inside);
     // Where the picture does not reach, the box shows its own grey.
     const COLORREF grey = ::GetSysColor(COLOR_BTNFACE);
-    for (const POINT corner : {POINT{0, 0}, POINT{inside.right - 1, 0},
-                               POINT{0, inside.bottom - 1},
+    for (const POINT corner : {POINT{0, 0}, POINT{inside.right - 1, 0}, POINT{0, inside.bottom - 1},
                                POINT{inside.right - 1, inside.bottom - 1}}) {
         EXPECT_TRUE(ShowsOtherThan(box, corner.x, corner.y, grey))
             << "corner " << corner.x << "," << corner.y << " at " << GetParam() << " DPI";

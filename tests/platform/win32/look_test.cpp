@@ -221,8 +221,8 @@ TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
     RECT needed{0, 0, area.right, 0};
     {
         const HDC dc = ::GetDC(label);
-        const HGDIOBJ previous = ::SelectObject(
-            dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+        const HGDIOBJ previous =
+            ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
         const std::wstring text = Wide(wide);
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
                     DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
@@ -234,6 +234,30 @@ TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
 
     window->SetCaption({"lblEstado"}, "Mi turno");
     EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
+}
+
+// A centred caption stands in the middle of its label, to a pixel: its ink as far from the
+// left edge as from the right.
+TEST_F(LookTest, ACentredCaptionStandsInTheMiddleOfItsLabel) {
+    const HWND web = Handle("Label6");
+    RECT inside;
+    ::GetClientRect(web, &inside);
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    int first = -1;
+    int last = -1;
+    ASSERT_TRUE(PumpUntil(services, [&] {
+        for (int x = 0; x < inside.right; ++x) {
+            for (int y = 0; y < inside.bottom; ++y) {
+                if (ScreenPixel(web, x, y) == ground) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        return first >= 0;
+    })) << "the caption is not drawn";
+    const int leftGap = first;
+    const int rightGap = inside.right - 1 - last;
+    EXPECT_LE(std::abs(leftGap - rightGap), 2) << first << " to " << last << " of " << inside.right;
 }
 
 // The etched rule of the about window: the grey line on its row, the white one, two pixels

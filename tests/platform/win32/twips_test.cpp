@@ -47,8 +47,9 @@ TEST(TwipsToPixels, KeepsTheGridsPitchAtEveryDpi) {
 // size on the screen.
 TEST(TwipsEdge, RoundsHalvesTowardsTheTopLeft) {
     const TwipsCase cases[] = {
-        {735, 144, 73}, {720, 144, 72}, {745, 144, 74}, {755, 144, 75}, {756, 144, 76}, {735, 120, 61}, {735, 96, 49},
-        {-735, 144, -74}, {-720, 144, -72}, {7, 96, 0}, {8, 96, 1}, {0, 144, 0},
+        {735, 144, 73},   {720, 144, 72}, {745, 144, 74}, {755, 144, 75},
+        {756, 144, 76},   {735, 120, 61}, {735, 96, 49},  {-735, 144, -74},
+        {-720, 144, -72}, {7, 96, 0},     {8, 96, 1},     {0, 144, 0},
     };
     for (const TwipsCase& c : cases) {
         EXPECT_EQ(TwipsEdge(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
