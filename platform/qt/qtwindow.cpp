@@ -27,7 +27,9 @@
 
 #include "captionaccessible.h"
 #include "clicklabel.h"
+#include "etchedframe.h"
 #include "fontstandins.h"
+#include "menustyle.h"
 #include "qtfonts.h"
 #include "qtlistbox.h"
 #include "qtservices.h"
@@ -307,7 +309,7 @@ void QtWindow::BuildControl(const ControlDesign& design) {
             widget = MakeListBox(parent);
             break;
         case ControlKind::frame: {
-            auto* frame = new QGroupBox(caption, parent);
+            auto* frame = new EtchedFrame(caption, parent);
             widget = frame;
             break;
         }
@@ -397,6 +399,7 @@ void QtWindow::BuildMenus() {
             menu->setObjectName(QString::fromStdString(item.name));
             // Separators stand as designed, even two in a row at a menu's end.
             menu->setSeparatorsCollapsible(false);
+            SpaceSeparators(menu);
             submenus[item.name] = menu;
             action = menu->menuAction();
         } else {
