@@ -636,6 +636,33 @@ private slots:
         QCOMPARE(opened.events.log, events);
     }
 
+    // A press on a cell is a click only if it is let go on the cell: dragged off first, it does
+    // nothing.
+    void aPressDraggedOffACellIsNoClick_data() {
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("let go on the cell") << QPoint(10, 10) << QStringList{"Click Label1 7"};
+        QTest::newRow("let go right of it") << QPoint(40, 10) << QStringList{};
+        QTest::newRow("let go above it") << QPoint(10, -5) << QStringList{};
+    }
+    void aPressDraggedOffACellIsNoClick() {
+        QFETCH(QPoint, releasedAt);
+        QFETCH(QStringList, events);
+        ControlDesign cell = Control("Label1", ControlKind::label, 150, 150, 375, 375);
+        cell.index = 7;
+        cell.border = true;
+        OpenedWindow opened(services_, TestWindowDesign({cell}));
+        QVERIFY(opened.ShowActive());
+        opened.events.log.clear();
+
+        QWidget* label = opened.Get("Label1", 7);
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(label, releasedAt);
+        // The press holds the mouse: the release comes to the cell wherever it is let go.
+        QTest::mouseRelease(label, Qt::LeftButton, {}, releasedAt);
+        QCOMPARE(opened.events.log, events);
+    }
+
     void anOptionClicksWhenItTurnsOn() {
         auto option = [](const char* name, int top) {
             ControlDesign design = Control(name, ControlKind::optionButton, 0, top, 1500, 300);
