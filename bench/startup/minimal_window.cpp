@@ -1,6 +1,6 @@
 // The yardstick for the program's start: the smallest Qt Widgets program with one window of
 // the splash's size. Prints when its first pixels came after the process started and its
-// resident memory 3 s after it was shown.
+// resident and proportional memory 3 s after it was shown.
 
 #include <QApplication>
 #include <QEvent>
@@ -16,6 +16,7 @@ class Watcher final : public QObject {
 public:
     double painted = -1;
     long residentKib = -1;
+    long proportionalKib = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -23,6 +24,7 @@ protected:
             painted = MsSinceProcessStart();
             QTimer::singleShot(3000, [this] {
                 residentKib = ResidentKib();
+                proportionalKib = ProportionalKib();
                 QApplication::quit();
             });
         }
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(492, 283);
     window.show();
     QApplication::exec();
-    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld\n", watcher.painted, watcher.residentKib);
+    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld pss_kib=%ld\n", watcher.painted,
+                watcher.residentKib, watcher.proportionalKib);
     return watcher.residentKib > 0 ? 0 : 1;
 }

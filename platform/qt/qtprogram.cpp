@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <utility>
 
+#include "fontstandins.h"
 #include "program.h"
 #include "programinfo.h"
+#include "qtfonts.h"
 #include "qtservices.h"
 #include "runtime.h"
 
@@ -46,6 +49,12 @@ int RunProgram(WindowServices& services) {
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
+    // Menus, notices and the name prompt in the dialog font, as on Windows: then no other
+    // face is loaded to draw them.
+    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    // The painter's helper threads for large pictures go as soon as they are idle, rather
+    // than stay for half a minute with their stacks.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
 
     Runtime runtime(services);
     Program program(runtime);
