@@ -12,6 +12,7 @@
 #include "program.h"
 #include "programinfo.h"
 #include "qtfonts.h"
+#include "qtpictures.h"
 #include "qtservices.h"
 #include "runtime.h"
 
@@ -40,6 +41,10 @@ private:
 }  // namespace
 
 int RunProgram() {
+    // Qt has loaded the plugins the program needs by now, and the program's pictures are all
+    // PNG, which Qt reads itself; to read a picture of its own, Qt would otherwise load every
+    // image-format plugin just to ask each whether it knows the file.
+    QCoreApplication::setLibraryPaths({});
     QtServices services;
     return RunProgram(services);
 }
@@ -48,7 +53,7 @@ int RunProgram(WindowServices& services) {
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
+    QApplication::setWindowIcon(IconResource("ondamar.ico"));
     // Menus, notices and the name prompt in the dialog font, as on Windows: then no other
     // face is loaded to draw them.
     QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));

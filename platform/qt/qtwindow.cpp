@@ -32,6 +32,7 @@
 #include "menustyle.h"
 #include "qtfonts.h"
 #include "qtlistbox.h"
+#include "qtpictures.h"
 #include "qtservices.h"
 #include "systemcolours.h"
 #include "twips.h"
@@ -47,8 +48,6 @@ constexpr char kCondense[] = "condenseToFit";
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-QString Resource(const std::string& name) { return QStringLiteral(":/") + Text(name); }
 
 std::pair<std::string, int> Key(ControlRef control) {
     return {std::string(control.name), control.index};
@@ -193,7 +192,7 @@ QtWindow::~QtWindow() {
 void QtWindow::Build() {
     widget_->setObjectName(QString::fromStdString(design_.name));
     widget_->setWindowTitle(Text(design_.caption));
-    if (!design_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(design_.icon)));
+    if (!design_.icon.empty()) widget_->setWindowIcon(IconResource(design_.icon));
 
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
@@ -322,7 +321,7 @@ void QtWindow::BuildControl(const ControlDesign& design) {
             picture->setObjectName(QStringLiteral("picture"));
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(QPixmap(Resource(design.picture)));
+            picture->setPixmap(PictureResource(design.picture));
             // Readers meet the picture as an image of its own: it goes by its box's name.
             picture->setAccessibleName(Text(design.accessibleName));
             widget = box;
@@ -331,7 +330,7 @@ void QtWindow::BuildControl(const ControlDesign& design) {
         case ControlKind::image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(design.stretch);
-            image->setPixmap(QPixmap(Resource(design.picture)));
+            image->setPixmap(PictureResource(design.picture));
             widget = image;
             break;
         }
