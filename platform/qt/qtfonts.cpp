@@ -59,7 +59,11 @@ bool Fits(const QWidget* widget) {
     if (!wraps) return metrics.horizontalAdvance(text) <= area.width();
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text);
-    return needed.width() <= area.width() && needed.height() <= area.height();
+    // Every line's letters within the height: the last line's descenders may touch the edge,
+    // as the designs' two-line captions have them.
+    const int lines = std::max(1, needed.height() / metrics.lineSpacing());
+    return needed.width() <= area.width() &&
+           (lines - 1) * metrics.lineSpacing() + metrics.ascent() <= area.height();
 }
 
 QString TextOf(const QWidget* widget) {

@@ -97,10 +97,16 @@ QString Overflow(const QWidget* widget) {
         return {};
     }
     if (text.isEmpty()) return {};
-    const QRect needed =
+    // Wrapped, every line's letters within the height; the last line's descenders may touch
+    // the edge.
+    QRect needed =
         wraps ? metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text)
               : QRect(0, 0, metrics.horizontalAdvance(text),
                       metrics.tightBoundingRect(text).height());
+    if (wraps) {
+        const int lines = std::max(1, needed.height() / metrics.lineSpacing());
+        needed.setHeight((lines - 1) * metrics.lineSpacing() + metrics.ascent());
+    }
     if (needed.width() <= area.width() && needed.height() <= area.height()) return {};
     return QStringLiteral("needs %1 x %2 px of %3 x %4")
         .arg(needed.width())
