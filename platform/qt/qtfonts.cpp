@@ -34,38 +34,6 @@ QFont::StyleHint HintOf(std::string_view face) {
     return QFont::SansSerif;
 }
 
-// Whether the widget's text, in its font, fits inside it: on one line, or wrapped within its
-// height where it wraps (a label that wraps, a check box).
-bool Fits(const QWidget* widget) {
-    const QFontMetrics metrics = widget->fontMetrics();
-    QString text;
-    QRect area;
-    bool wraps = false;
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        text = label->text();
-        area = label->contentsRect();
-        wraps = label->wordWrap();
-    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        text = box->text();
-        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        wraps = true;
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return button->sizeHint().width() <= button->width();
-    }
-    if (text.isEmpty()) return true;
-    if (!wraps) return metrics.horizontalAdvance(text) <= area.width();
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text);
-    // Every line's letters within the height: the last line's descenders may touch the edge,
-    // as the designs' two-line captions have them.
-    const int lines = std::max(1, needed.height() / metrics.lineSpacing());
-    return needed.width() <= area.width() &&
-           (lines - 1) * metrics.lineSpacing() + metrics.ascent() <= area.height();
-}
-
 QString TextOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
@@ -92,13 +60,47 @@ QFont NamedFont(const FontDesign& design, const QFont& base) {
     return font;
 }
 
+TextRoom RoomForText(const QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    QString text;
+    QRect area;
+    bool wraps = false;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+        area = label->contentsRect();
+        wraps = label->wordWrap();
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        text = box->text();
+        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        wraps = true;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // The style draws its face into whatever height it has.
+        return {{button->sizeHint().width(), 0}, button->size()};
+    }
+    if (text.isEmpty()) return {{0, 0}, area.size()};
+    if (!wraps) {
+        return {{metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height()},
+                area.size()};
+    }
+    QSize needed =
+        metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text).size();
+    // Every line's letters within the height: the last line's descenders may touch the edge,
+    // as the designs' two-line captions have them.
+    const int lines = std::max(1, needed.height() / metrics.lineSpacing());
+    needed.setHeight((lines - 1) * metrics.lineSpacing() + metrics.ascent());
+    return {needed, area.size()};
+}
+
 bool IsStandInFace(const FontDesign& design) { return IsStandIn(design.face, IsInstalled); }
 
 void CondenseToFit(QWidget* widget) {
     QFont font = widget->font();
     font.setStretch(QFont::Unstretched);
     widget->setFont(font);
-    if (Fits(widget)) return;
+    if (RoomForText(widget).Fits()) return;
     // A first guess from the widths, then narrower a step at a time: measured widths do not
     // shrink exactly in step with the stretch. Each width tried loads a font.
     const QFontMetrics metrics(font);
@@ -111,6 +113,6 @@ void CondenseToFit(QWidget* widget) {
     for (;; stretch -= 2) {
         font.setStretch(std::max(stretch, kNarrowestStretch));
         widget->setFont(font);
-        if (stretch <= kNarrowestStretch || Fits(widget)) return;
+        if (stretch <= kNarrowestStretch || RoomForText(widget).Fits()) return;
     }
 }

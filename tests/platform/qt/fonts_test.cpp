@@ -18,6 +18,7 @@
 #include "frmabout.h"
 #include "frmfame.h"
 #include "frmsplash.h"
+#include "qtfonts.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
 #include "recordingevents.h"
@@ -69,50 +70,15 @@ QStringList AllowedFamilies(const std::string& face) {
     return allowed;
 }
 
-// What the widget's text, in the font it is drawn in, lacks to fit inside it: its line's width
-// and the height its letters take, or wrapped, every line within its height.
+// What the widget's text lacks to fit its place in the font it is drawn in; empty where it fits.
 QString Overflow(const QWidget* widget) {
-    const QFontMetrics metrics = widget->fontMetrics();
-    QString text;
-    QRect area;
-    bool wraps = false;
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        text = label->text();
-        area = label->contentsRect();
-        wraps = label->wordWrap();
-    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        text = box->text();
-        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-        wraps = true;
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        text = button->text();
-        if (button->sizeHint().width() > button->width()) {
-            return QStringLiteral("needs %1 px of %2")
-                .arg(button->sizeHint().width())
-                .arg(button->width());
-        }
-        return {};
-    }
-    if (text.isEmpty()) return {};
-    // Wrapped, every line's letters within the height; the last line's descenders may touch
-    // the edge.
-    QRect needed =
-        wraps ? metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text)
-              : QRect(0, 0, metrics.horizontalAdvance(text),
-                      metrics.tightBoundingRect(text).height());
-    if (wraps) {
-        const int lines = std::max(1, needed.height() / metrics.lineSpacing());
-        needed.setHeight((lines - 1) * metrics.lineSpacing() + metrics.ascent());
-    }
-    if (needed.width() <= area.width() && needed.height() <= area.height()) return {};
+    const TextRoom text = RoomForText(widget);
+    if (text.Fits()) return {};
     return QStringLiteral("needs %1 x %2 px of %3 x %4")
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(area.width())
-        .arg(area.height());
+        .arg(text.needed.width())
+        .arg(text.needed.height())
+        .arg(text.room.width())
+        .arg(text.room.height());
 }
 
 // What the game writes into the status and message lines, the longest ones of each kind.
