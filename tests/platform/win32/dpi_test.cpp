@@ -1,12 +1,13 @@
 // The main window on screens of 120 and 144 DPI: its pictures keep their size on the screen,
 // drawn at their pixels at 96 DPI scaled to the DPI, so the title picture fills its box to the
-// corners and the strip is as wide as its place; the grids' cells stay one size and overlap
-// their neighbours by one pixel, as at 96 DPI, so each keeps its light edges; the line along
-// the left grid lies over its cells.
+// corners, the strip is as wide as its place and the about window's picture as large; the grids'
+// cells stay one size and overlap their neighbours by one pixel, as at 96 DPI, so each keeps its
+// light edges; the line along the left grid lies over its cells.
 
 #include <gtest/gtest.h>
 
 #include "form1table.h"
+#include "frmabout.h"
 #include "twips.h"
 #include "win32harness.h"
 
@@ -84,6 +85,19 @@ TEST_P(DpiTest, NeighbouringCellsAreOneSizeAndOverlapByOnePixel) {
             }
         }
     }
+}
+
+// The about window's picture grows with the screen too: a point well inside it at 96 DPI lies
+// as far in, in pixels of the DPI, and shows the picture there rather than the box's ground.
+TEST_P(DpiTest, TheAboutPictureKeepsItsSize) {
+    RecordedEvents aboutEvents;
+    auto about = services.CreateWindow(frmAboutDesign(), aboutEvents, nullptr);
+    about->Show();
+    Settle(services);
+    const HWND box = Real(about).ControlHandle({"picIcon", -1});
+    const int inside = PicturePixels(30, GetParam());
+    EXPECT_TRUE(ShowsOtherThan(box, inside, inside, ::GetSysColor(COLOR_BTNFACE)))
+        << GetParam() << " DPI";
 }
 
 // The line along the left grid's edge comes after the cells in the design, and so lies over
