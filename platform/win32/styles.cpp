@@ -71,7 +71,9 @@ const wchar_t* ControlClassName(ControlKind kind) {
         case ControlKind::image:
             return kPanelClass;
         case ControlKind::line:
-            break;
+            // A strip filled with its colour, stacked among the controls as they come. It
+            // takes no click: what lies under it gets it.
+            return L"STATIC";
     }
     return nullptr;
 }

@@ -48,8 +48,11 @@ private:
 
 }  // namespace
 
-Win32Services::Win32Services()
-    : dpiX_(ScreenDpi(LOGPIXELSX)), dpiY_(ScreenDpi(LOGPIXELSY)), fonts_(dpiY_) {
+Win32Services::Win32Services() : Win32Services(ScreenDpi(LOGPIXELSX), ScreenDpi(LOGPIXELSY)) {}
+
+Win32Services::Win32Services(int dpi) : Win32Services(dpi, dpi) {}
+
+Win32Services::Win32Services(int dpiX, int dpiY) : dpiX_(dpiX), dpiY_(dpiY), fonts_(dpiY_) {
     // Readers' calls reach the windows' objects through the window thread's apartment.
     comStarted_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -184,6 +187,11 @@ std::vector<HWND> Win32Services::DisableWindowsExcept(const Win32Window* except)
 int Win32Services::PixelsX(int twips) const { return TwipsToPixels(twips, dpiX_); }
 
 int Win32Services::PixelsY(int twips) const { return TwipsToPixels(twips, dpiY_); }
+
+RECT Win32Services::Place(int left, int top, int width, int height) const {
+    return {TwipsEdge(left, dpiX_), TwipsEdge(top, dpiY_), TwipsEdge(left + width, dpiX_),
+            TwipsEdge(top + height, dpiY_)};
+}
 
 UINT_PTR Win32Services::Add(Win32Timer* timer) {
     const UINT_PTR id = nextTimerId_++;

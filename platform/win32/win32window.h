@@ -68,7 +68,7 @@ private:
         HWND surface = nullptr;  // the window or container it stands in
         RECT place{};            // in the surface's client area, as laid out
         std::optional<Colour> back;
-        std::string caption;  // a line's, which has no window to hold it
+        std::string caption;  // what it said once its window is gone
         HFONT font = nullptr;
         bool visible = true;
         bool enabled = true;
@@ -88,6 +88,7 @@ private:
     void LoadPicture(Control& control, PictureCodecs& codecs);
     void ArrangeOrder(HWND surface);
     void FitToText(Control& control);
+    void CondenseToFit(Control& control);
     void FitClientArea();
     void RebuildMenuBar();
 
@@ -127,7 +128,6 @@ private:
     Colour BackOf(const Control& control) const;
     Colour TextOf(const Control& control) const;
     Colour SurfaceBack(HWND surface) const;
-    RECT LineBounds(const Control& line) const;
 
     Win32Services& services_;
     const WindowDesign design_;

@@ -25,6 +25,7 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
     if (changed) accessibility_.CaptionChanged(control.hwnd);
     if (control.design->fitText) FitToText(control);
+    CondenseToFit(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 
@@ -39,9 +40,6 @@ void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
     if (control.hwnd) {
         ::RedrawWindow(control.hwnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    } else if (control.surface) {
-        const RECT bounds = LineBounds(control);
-        ::InvalidateRect(control.surface, &bounds, TRUE);
     }
 }
 
@@ -61,9 +59,6 @@ void Win32Window::SetVisible(ControlRef ref, bool on) {
     if (control.hwnd) {
         if (!on) MoveFocusFrom(control.hwnd);
         ::ShowWindow(control.hwnd, on ? SW_SHOWNA : SW_HIDE);
-    } else if (control.surface) {
-        const RECT bounds = LineBounds(control);
-        ::InvalidateRect(control.surface, &bounds, TRUE);
     }
 }
 
@@ -171,15 +166,4 @@ COLORREF Win32Window::LineColour(const Control& line) const {
     if (line.design->text) return ColourRef(*line.design->text);
     if (line.back) return ColourRef(*line.back);
     return ColourRef(KindText(ControlKind::line));
-}
-
-RECT Win32Window::LineBounds(const Control& line) const {
-    const ControlDesign& design = *line.design;
-    const int x1 = services_.PixelsX(design.left);
-    const int y1 = services_.PixelsY(design.top);
-    const int x2 = services_.PixelsX(design.left + design.width);
-    const int y2 = services_.PixelsY(design.top + design.height);
-    const int margin = std::max(design.lineWidth, 1) + 1;
-    return {std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
-            std::max(y1, y2) + margin};
 }

@@ -5,6 +5,7 @@
 // real message box is dropped, and ending inside a tick leaves no tick after it.
 
 #include "win32harness.h"
+#include "win32timer.h"
 
 
 #include <cwctype>
@@ -46,6 +47,26 @@ TEST(Timers, ATimerTicksWhileRunningAndNotAfterItStops) {
     Probe probe(services, 20);
     ASSERT_TRUE(PumpUntil(services, [&] { return probe.Ticks() >= 5; }));
     EXPECT_EQ(ticks, stoppedAt);
+}
+
+// A WM_TIMER already in the queue when its timer stops, as one taken from the queue before a
+// handler stopped the timer, makes no tick: a stray one would deal the computer's fleet anew or
+// count a turn twice.
+TEST(Timers, ATimerMessageThatComesAfterItsTimerStoppedDoesNotTick) {
+    Win32Services services;
+    int ticks = 0;
+    auto timer = services.CreateTimer(60 * 60 * 1000, [&] { ++ticks; });
+    const UINT_PTR id = static_cast<Win32Timer&>(*timer).Id();
+    timer->SetRunning(true);
+    // While it runs, such a message is its tick.
+    ::PostMessageW(services.TimerWindow(), WM_TIMER, id, 0);
+    ASSERT_TRUE(PumpUntil(services, [&] { return ticks == 1; }));
+
+    ::PostMessageW(services.TimerWindow(), WM_TIMER, id, 0);
+    timer->SetRunning(false);
+    Probe probe(services, 20);
+    ASSERT_TRUE(PumpUntil(services, [&] { return probe.Ticks() >= 3; }));
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST(Timers, ATimerMayDestroyItselfInItsTick) {
