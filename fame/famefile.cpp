@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "codepage.h"
+#include "fileaccess.h"
 #include "numbertext.h"
+#include "sharedappend.h"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +22,14 @@ constexpr std::string_view kItemSeparator = "\",\"";
 
 FameSaveResult Failure(std::string reason) { return FameSaveResult{false, std::move(reason)}; }
 
-// The stream classes do not report why an open or a write failed, but the C library beneath
-// them leaves it in errno on the systems we build for; 0 means it said nothing.
-std::string ReasonFor(int error, const char* otherwise) {
-    if (error == 0) return otherwise;
+std::string ReasonFor(const std::error_code& error) {
+    if (error.category() != std::generic_category()) {
+        return "error del sistema (código " + std::to_string(error.value()) + ")";
+    }
 #ifdef EDQUOT
-    if (error == EDQUOT) return "no queda espacio en el disco";
+    if (error.value() == EDQUOT) return "no queda espacio en el disco";
 #endif
-    switch (static_cast<std::errc>(error)) {
+    switch (static_cast<std::errc>(error.value())) {
         case std::errc::permission_denied:
         case std::errc::operation_not_permitted:
             return "permiso denegado";
@@ -54,45 +55,41 @@ std::string ReasonFor(int error, const char* otherwise) {
         case std::errc::io_error:
             return "error de lectura o escritura en el disco";
         default:
-            return "error del sistema (código " + std::to_string(error) + ")";
+            return "error del sistema (código " + std::to_string(error.value()) + ")";
     }
 }
 
 // Looks at what stands in the file's place before opening it: a folder there fails plainly,
 // and a pipe or device would block the open, so anything but a regular file is refused.
 std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
-    std::error_code ignored;
-    const fs::file_status place = fs::status(file, ignored);
-    if (fs::is_directory(place)) return Failure("hay una carpeta con el nombre del archivo");
-    if (fs::exists(place) && !fs::is_regular_file(place)) {
-        return Failure("fame.txt no es un archivo normal");
+    switch (KindOf(file)) {
+        case FileKind::folder:
+            return Failure("hay una carpeta con el nombre del archivo");
+        case FileKind::other:
+            return Failure("fame.txt no es un archivo normal");
+        case FileKind::missing:
+        case FileKind::regular:
+            break;
     }
     return std::nullopt;
 }
 
-// Opens for appending, creating the file empty when it is missing.
-FameSaveResult OpenForAppending(const fs::path& folder, std::ofstream& stream) {
+// Where the file goes, or why it cannot go there.
+std::optional<FameSaveResult> RefuseFolder(const fs::path& folder) {
     // An empty folder would put the file in the current folder, which plays no part here.
     if (folder.empty()) return Failure("no se conoce la carpeta del programa");
-    const fs::path file = folder / kFameFileName;
-    if (auto refused = RefusePlace(file)) return *refused;
-    errno = 0;
-    stream.open(file, std::ios::binary | std::ios::app);
-    if (stream.is_open()) return {};
-    const int error = errno;
-    std::error_code ignored;
-    if (error == 0 && !fs::is_directory(folder, ignored)) return Failure("la carpeta no existe");
-    return Failure(ReasonFor(error, "no se pudo abrir el archivo"));
+    return RefusePlace(folder / kFameFileName);
 }
 
-bool EndsWithoutLineEnd(const fs::path& file) {
+FameSaveResult Appended(const fs::path& folder, std::string_view bytes) {
+    if (auto refused = RefuseFolder(folder)) return *refused;
+    const std::error_code error = AppendShared(folder / kFameFileName, bytes, kLineEnd);
+    if (!error) return {};
     std::error_code ignored;
-    const auto size = fs::file_size(file, ignored);
-    if (ignored || size == 0) return false;
-    std::ifstream stream(file, std::ios::binary);
-    char last = '\n';
-    stream.seekg(-1, std::ios::end);
-    return stream.get(last) && last != '\n';
+    if (error == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ignored)) {
+        return Failure("la carpeta no existe");
+    }
+    return Failure(ReasonFor(error));
 }
 
 std::string RecordLine(const std::string& name, std::int16_t count) {
@@ -142,20 +139,6 @@ std::optional<FameRecord> ParseLine(std::string_view line) {
     return FameRecord{AnsiToUtf8(name), AnsiToUtf8(count)};
 }
 
-// The file in one read: a large hall of fame reads in a fraction of the time that a read per
-// line takes. A read cut short keeps what came in.
-std::string WholeFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return {};
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error) return {};
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
-    return bytes;
-}
-
 // An upper bound on the records, so the list is allocated once; memchr is many times faster
 // here than a loop over the bytes.
 std::size_t LineCount(std::string_view bytes) {
@@ -170,11 +153,7 @@ std::size_t LineCount(std::string_view bytes) {
 
 FameSaveResult EnsureFameFile(const fs::path& folder) {
     try {
-        std::ofstream stream;
-        FameSaveResult opened = OpenForAppending(folder, stream);
-        if (!opened.saved) return opened;
-        stream.close();
-        return {};
+        return Appended(folder, {});
     } catch (...) {
         return Failure("no se pudo crear el archivo");
     }
@@ -183,25 +162,7 @@ FameSaveResult EnsureFameFile(const fs::path& folder) {
 FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
                                 std::int16_t count) {
     try {
-        std::ofstream stream;
-        FameSaveResult opened = OpenForAppending(folder, stream);
-        if (!opened.saved) return opened;
-        const fs::path file = folder / kFameFileName;
-        std::error_code sizeUnknown;
-        const std::uintmax_t lengthBefore = fs::file_size(file, sizeUnknown);
-        std::string bytes;
-        if (EndsWithoutLineEnd(file)) bytes += kLineEnd;
-        bytes += RecordLine(name, count);
-        errno = 0;
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        stream.close();
-        if (!stream.fail()) return {};
-        const int error = errno;
-        // A record cut short by a full disk would read back as a win with a cut name and no
-        // count: the file goes back to the length it had, so a record is there whole or not.
-        std::error_code ignored;
-        if (!sizeUnknown) fs::resize_file(file, lengthBefore, ignored);
-        return Failure(ReasonFor(error, "no se pudo escribir en el archivo"));
+        return Appended(folder, RecordLine(name, count));
     } catch (...) {
         return Failure("no se pudo escribir en el archivo");
     }
@@ -211,7 +172,9 @@ std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
     std::vector<FameRecord> records;
     try {
         if (folder.empty()) return records;
-        const std::string bytes = WholeFile(folder / kFameFileName);
+        // The file in one read: a large hall of fame reads in a fraction of the time that a
+        // read per line takes.
+        const std::string bytes = ReadWholeFile(folder / kFameFileName).value_or(std::string());
         std::string_view rest = bytes;
         records.reserve(LineCount(rest));
         while (!rest.empty()) {

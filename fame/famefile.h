@@ -26,8 +26,9 @@ FameSaveResult EnsureFameFile(const std::filesystem::path& folder);
 // The name is written unchanged except where the file cannot hold it: a character outside
 // Windows-1252 becomes "?", and so does a CR or LF, which would split the record's line.
 // A file whose last line has no line end gets one first, so the new record stays its own line.
-// The record goes in whole or not at all: a write that fails part of the way puts the file
-// back to the length it had.
+// The record goes in whole or not at all, as one write at the file's end under a lock that
+// every copy of the program takes, so copies running at once share the file: a write that
+// fails part of the way takes back its own bytes and nobody else's.
 FameSaveResult AppendFameRecord(const std::filesystem::path& folder, const std::string& name,
                                 std::int16_t count);
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "famefile.h"
+#include "fileaccess.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +19,7 @@ bool MakeFolder(const fs::path& folder) {
 
 // An empty folder would name the current folder's file, which plays no part here.
 bool HoldsFameFile(const fs::path& folder) {
-    std::error_code ignored;
-    return !folder.empty() && fs::is_regular_file(folder / kFameFileName, ignored);
+    return !folder.empty() && KindOf(folder / kFameFileName) == FileKind::regular;
 }
 
 }  // namespace

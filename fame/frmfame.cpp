@@ -1,5 +1,6 @@
 #include "frmfame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,13 @@ ControlDesign List(std::string name, int left, int width, int tabIndex, std::str
     list.accessibleName = std::move(accessibleName);
     list.accessibleDescription = std::move(accessibleDescription);
     return list;
+}
+
+// A NUL byte in a file edited by hand would end the text where a toolkit takes it as a C string
+// and vanish where it does not: shown as "?", what follows it shows the same on every system.
+std::string Shown(std::string text) {
+    std::replace(text.begin(), text.end(), '\0', '?');
+    return text;
 }
 
 }  // namespace
@@ -67,8 +75,8 @@ void frmFame::Load() {
     std::vector<std::string> names;
     std::vector<std::string> counts;
     for (FameRecord& record : ReadFameRecords(fameFolder_)) {
-        names.push_back(std::move(record.name));
-        counts.push_back(std::move(record.countText));
+        names.push_back(Shown(std::move(record.name)));
+        counts.push_back(Shown(std::move(record.countText)));
     }
     window_->SetListItems({"List1"}, std::move(names));
     window_->SetListItems({"List2"}, std::move(counts));

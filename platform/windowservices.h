@@ -1,8 +1,7 @@
 #pragma once
 // What the windows need of a windowing toolkit: windows built from a description, their
 // controls by name and index, their events, timers, the message box, the input box, pending
-// events, the end of the program and the application's place. Qt and Win32 each implement
-// it; tests use a fake. The shared rules over it (no nesting ticks, ending) are in runtime.h.
+// events and the end of the program. Qt and Win32 each implement it; tests use a fake. The shared rules over it (no nesting ticks, ending) are in runtime.h.
 
 #include <filesystem>
 #include <functional>
@@ -123,10 +122,4 @@ public:
     // From the first Quit on: the program's one mark of its end, which every window and timer
     // of it obeys.
     virtual bool IsEnding() const = 0;
-
-    virtual std::filesystem::path ApplicationFolder() const = 0;
-    // The user's own folder for the program's data, for when its folder cannot hold them.
-    virtual std::filesystem::path UserDataFolder() const = 0;
-    // Seconds since midnight, fraction included, in single precision.
-    virtual float SecondsSinceMidnight() const = 0;
 };

@@ -2,8 +2,9 @@
 # Start-up against a minimal Qt window: on one virtual X server, runs the program's benchmark
 # and the minimal window in turn, seven times each, and prints every run and the medians: the
 # first pixels after the process started (and their ratio), how long the splash stayed, the gap
-# from the splash's going to the main window's first pixels, the resident memory 3 s after the
-# window was shown. The minimal window takes the splash's size from its design (window_facts).
+# from the splash's going to the main window's first pixels, the resident and the proportional
+# memory (shared pages counted in part) 3 s after the window was shown. The minimal window takes
+# the splash's size from its design (window_facts).
 # Usage: scripts/bench-startup.sh [build folder]   (default: build/default)
 set -eu
 
@@ -54,4 +55,7 @@ minimal_pixels=$(median minimal first_pixels_ms)
 echo "median: first pixels $program_pixels ms (minimal window $minimal_pixels ms," \
     "$(echo "$program_pixels $minimal_pixels" | awk '{printf "%.2f", $1 / $2}')×);" \
     "splash $(median program splash_ms) ms; gap to the main window $(median program gap_ms) ms;" \
-    "memory $(median program rss_kib) KiB (minimal window $(median minimal rss_kib) KiB)"
+    "resident memory $(median program rss_kib) KiB (minimal window $(median minimal rss_kib) KiB);" \
+    "proportional memory $(median program pss_kib) KiB (minimal window" \
+    "$(median minimal pss_kib) KiB, $(echo "$(median program pss_kib) $(median minimal pss_kib)" |
+        awk '{printf "%.2f", $1 / $2}')×)"

@@ -4,15 +4,15 @@
 #include "modeless.h"
 #include "module1.h"
 
-Program::Program(Runtime& runtime) : runtime_(runtime) {}
+Program::Program(Runtime& runtime, const SystemServices& system)
+    : runtime_(runtime), system_(system) {}
 
 Program::~Program() = default;
 
 void Program::PrepareMainWindow() {
     if (mainWindow_) return;
-    WindowServices& services = runtime_.Services();
     mainWindow_ = std::make_unique<Form1>(
-        runtime_, ResolveFameFolder(services.ApplicationFolder(), services.UserDataFolder()),
+        runtime_, system_, ResolveFameFolder(system_.ApplicationFolder(), system_.UserDataFolder()),
         [this] {
             ShowModeless(about_, [this] {
                 return std::make_unique<frmAbout>(runtime_, &mainWindow_->GetWindow());

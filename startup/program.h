@@ -9,10 +9,12 @@
 #include "form1.h"
 #include "frmabout.h"
 #include "runtime.h"
+#include "systemservices.h"
 
 class Program {
 public:
-    explicit Program(Runtime& runtime);
+    // system: where the program and the player's data live, and the clock.
+    Program(Runtime& runtime, const SystemServices& system);
     ~Program();
 
     // Builds the main window, hidden; done once, whenever the toolkit finds the moment cheap
@@ -26,6 +28,7 @@ public:
 
 private:
     Runtime& runtime_;
+    const SystemServices& system_;
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<Form1> mainWindow_;
 };

@@ -33,9 +33,10 @@ std::int16_t OptionSize(std::string_view control) {
 
 std::string Form1Title() { return ApplicationTitle() + " " + MajorMinorVersion(); }
 
-Form1::Form1(Runtime& runtime, std::filesystem::path fameFolder, std::function<void()> showAbout,
-             std::unique_ptr<RandomSource> random)
+Form1::Form1(Runtime& runtime, const SystemServices& system, std::filesystem::path fameFolder,
+             std::function<void()> showAbout, std::unique_ptr<RandomSource> random)
     : runtime_(runtime),
+      system_(system),
       fameFolder_(std::move(fameFolder)),
       showAbout_(std::move(showAbout)),
       random_(std::move(random)),
@@ -54,7 +55,7 @@ void Form1::Load() {
     // Seeded once, from the time of day's bits, so each start plays another game.
     if (!random_) {
         random_ = std::make_unique<SeededRandomSource>(
-            std::bit_cast<std::uint32_t>(runtime_.Services().SecondsSinceMidnight()));
+            std::bit_cast<std::uint32_t>(system_.SecondsSinceMidnight()));
     }
     const std::filesystem::path folder = fameFolder_;
     session_ = std::make_unique<GameSession>(*view_, *random_,

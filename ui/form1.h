@@ -14,6 +14,7 @@
 #include "gamesession.h"
 #include "randomsource.h"
 #include "runtime.h"
+#include "systemservices.h"
 
 // The main window's title once it has loaded: the program's name and its version.
 std::string Form1Title();
@@ -21,10 +22,10 @@ std::string Form1Title();
 class Form1 final : public WindowEvents {
 public:
     // Makes the window hidden; Show() loads it. fameFolder holds fame.txt; showAbout opens the
-    // about window. Without a random source the window seeds its own from the time of day
-    // when it loads.
-    Form1(Runtime& runtime, std::filesystem::path fameFolder, std::function<void()> showAbout,
-          std::unique_ptr<RandomSource> random = nullptr);
+    // about window. Without a random source the window seeds its own from the system's time of
+    // day when it loads.
+    Form1(Runtime& runtime, const SystemServices& system, std::filesystem::path fameFolder,
+          std::function<void()> showAbout, std::unique_ptr<RandomSource> random = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -49,6 +50,7 @@ private:
     void Reveal();
 
     Runtime& runtime_;
+    const SystemServices& system_;
     std::filesystem::path fameFolder_;
     std::function<void()> showAbout_;
     std::unique_ptr<RandomSource> random_;

@@ -1,7 +1,8 @@
 // Runs the real program as ondamar does and watches its windows from outside their code: the
 // splash's first pixels after the process started, how long the splash stays, the gap from
-// the splash's going to the main window's first pixels, and the resident memory 3 s after the
-// main window is shown. Then it closes the main window, which ends the program.
+// the splash's going to the main window's first pixels, and the resident and proportional
+// memory 3 s after the main window is shown. Then it closes the main window, which ends the
+// program.
 
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +19,7 @@ class Watcher final : public QObject {
 public:
     double splashShown = -1, splashPainted = -1, splashHidden = -1, mainPainted = -1;
     long residentKib = -1;
+    long proportionalKib = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -37,6 +39,7 @@ protected:
             QWidget* mainWindow = widget->window();
             QTimer::singleShot(3000, mainWindow, [this, mainWindow] {
                 residentKib = ResidentKib();
+                proportionalKib = ProportionalKib();
                 mainWindow->close();
             });
         }
@@ -52,8 +55,9 @@ int main(int argc, char* argv[]) {
     Watcher watcher;
     app.installEventFilter(&watcher);
     RunProgram();
-    std::printf("program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld\n",
+    std::printf("program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld pss_kib=%ld\n",
                 watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
-                watcher.mainPainted - watcher.splashHidden, watcher.residentKib);
+                watcher.mainPainted - watcher.splashHidden, watcher.residentKib,
+                watcher.proportionalKib);
     return watcher.residentKib > 0 ? 0 : 1;
 }

@@ -37,11 +37,18 @@ inline double MsSinceProcessStart() {
     return BootClockMs() - start;
 }
 
-inline long ResidentKib() {
-    std::ifstream status("/proc/self/status");
+// A field of a /proc file in KiB, or -1.
+inline long ProcKib(const char* file, const std::string& field) {
+    std::ifstream status(file);
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
     }
     return -1;
 }
+
+inline long ResidentKib() { return ProcKib("/proc/self/status", "VmRSS:"); }
+
+// The resident memory with each shared page counted in part, as many processes share it: what
+// this process adds to the system.
+inline long ProportionalKib() { return ProcKib("/proc/self/smaps_rollup", "Pss:"); }

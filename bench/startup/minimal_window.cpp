@@ -1,7 +1,7 @@
 // The yardstick for the program's start: the smallest Qt Widgets program with one window of
 // the splash's size, given as its width and height in pixels (scripts/bench-startup.sh reads
 // them from the splash's design). Prints when its first pixels came after the process started and
-// its resident memory 3 s after it was shown.
+// its resident and proportional memory 3 s after it was shown.
 
 #include <QApplication>
 #include <QEvent>
@@ -18,6 +18,7 @@ class Watcher final : public QObject {
 public:
     double painted = -1;
     long residentKib = -1;
+    long proportionalKib = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -25,6 +26,7 @@ protected:
             painted = MsSinceProcessStart();
             QTimer::singleShot(3000, [this] {
                 residentKib = ResidentKib();
+                proportionalKib = ProportionalKib();
                 QApplication::quit();
             });
         }
@@ -49,6 +51,7 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(width, height);
     window.show();
     QApplication::exec();
-    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld\n", watcher.painted, watcher.residentKib);
+    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld pss_kib=%ld\n", watcher.painted,
+                watcher.residentKib, watcher.proportionalKib);
     return watcher.residentKib > 0 ? 0 : 1;
 }

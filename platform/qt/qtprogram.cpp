@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <utility>
 
+#include "fontstandins.h"
+#include "hostsystem.h"
 #include "program.h"
 #include "programinfo.h"
+#include "qtfonts.h"
+#include "qtpictures.h"
 #include "qtservices.h"
 #include "runtime.h"
 
@@ -37,18 +42,29 @@ private:
 }  // namespace
 
 int RunProgram() {
+    // Qt has loaded the plugins the program needs by now, and the program's pictures are all
+    // PNG, which Qt reads itself; to read a picture of its own, Qt would otherwise load every
+    // image-format plugin just to ask each whether it knows the file.
+    QCoreApplication::setLibraryPaths({});
     QtServices services;
-    return RunProgram(services);
+    const HostSystem system(ApplicationTitle());
+    return RunProgram(services, system);
 }
 
-int RunProgram(WindowServices& services) {
+int RunProgram(WindowServices& services, const SystemServices& system) {
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ondamar.ico")));
+    QApplication::setWindowIcon(IconResource("ondamar.ico"));
+    // Menus, notices and the name prompt in the dialog font, as on Windows: then no other
+    // face is loaded to draw them.
+    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    // The painter's helper threads for large pictures go as soon as they are idle, rather
+    // than stay for half a minute with their stacks.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
 
     Runtime runtime(services);
-    Program program(runtime);
+    Program program(runtime, system);
     // The main window is built, hidden, once the splash is on screen: the splash comes first,
     // and the hand-over between the two has no empty moment.
     const AfterFirstPaint prepare([&program] { program.PrepareMainWindow(); });

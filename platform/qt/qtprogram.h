@@ -4,6 +4,7 @@
 
 int RunProgram();
 
+class SystemServices;
 class WindowServices;
 // The same over the given services (a test's, with folders of its own).
-int RunProgram(WindowServices& services);
+int RunProgram(WindowServices& services, const SystemServices& system);

@@ -5,8 +5,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTime>
 #include <QTimer>
 
 #include "qtwindow.h"
@@ -14,10 +12,6 @@
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-std::filesystem::path PathOf(const QString& folder) {
-    return std::filesystem::path(folder.toStdU16String());
-}
 
 QWidget* WidgetOf(Window* window) {
     auto* qtWindow = dynamic_cast<QtWindow*>(window);
@@ -119,16 +113,4 @@ void QtServices::Quit() {
     // exit() rather than quit(): quit() does nothing before the main loop runs (the splash is
     // shown from its own modal loop), and exit() also leaves every nested loop at once.
     QCoreApplication::exit(0);
-}
-
-std::filesystem::path QtServices::ApplicationFolder() const {
-    return PathOf(QCoreApplication::applicationDirPath());
-}
-
-std::filesystem::path QtServices::UserDataFolder() const {
-    return PathOf(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-}
-
-float QtServices::SecondsSinceMidnight() const {
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The window services over Qt Widgets: windows from their descriptions, precise timers, the
-// message box and the input box, the event loop and the application's place.
+// message box and the input box, and the event loop.
 
 #include "windowservices.h"
 
@@ -14,9 +14,6 @@ public:
     std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
     void Quit() override;
-    std::filesystem::path ApplicationFolder() const override;
-    std::filesystem::path UserDataFolder() const override;
-    float SecondsSinceMidnight() const override;
 
     bool IsEnding() const override { return quitting_; }
 

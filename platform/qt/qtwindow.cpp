@@ -28,9 +28,13 @@
 
 #include "captionaccessible.h"
 #include "clicklabel.h"
+#include "etchedframe.h"
+#include "fontstandins.h"
 #include "formgeometry.h"
+#include "menustyle.h"
 #include "qtfonts.h"
 #include "qtlistbox.h"
+#include "qtpictures.h"
 #include "qtservices.h"
 #include "systemcolours.h"
 #include "twips.h"
@@ -38,15 +42,21 @@
 
 namespace {
 
+// Marks a control drawn in a stand-in face, condensed whenever its text would not fit.
+constexpr char kCondense[] = "condenseToFit";
+
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Resource(const std::string& name) { return QStringLiteral(":/") + Text(name); }
-
 QString ObjectName(const ControlDesign& design) {
     if (design.index < 0) return QString::fromStdString(design.name);
     return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
+}
+
+// A window that names no font draws in the dialog font, as on Windows.
+FontDesign WindowFont(const WindowDesign& design) {
+    return design.font.face.empty() ? SystemDialogFont() : design.font;
 }
 
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
@@ -205,12 +215,12 @@ QtWindow::~QtWindow() {
 void QtWindow::Build() {
     widget_->setObjectName(QString::fromStdString(design_.name));
     widget_->setWindowTitle(Text(design_.caption));
-    if (!design_.icon.empty()) widget_->setWindowIcon(QIcon(Resource(design_.icon)));
+    if (!design_.icon.empty()) widget_->setWindowIcon(IconResource(design_.icon));
 
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(TwipsSize(design_.clientWidth, design_.clientHeight));
-    client_->setFont(NamedFont(design_.font, client_->font()));
+    client_->setFont(NamedFont(WindowFont(design_), client_->font()));
     ApplyColours(client_, ControlKind::frame, design_.back, design_.text);
     // Readers name the window by its title; the name of its area also names a window without
     // a title.
@@ -323,7 +333,7 @@ void QtWindow::BuildControl(std::size_t index) {
             widget = MakeListBox(parent);
             break;
         case ControlKind::frame: {
-            auto* frame = new QGroupBox(caption, parent);
+            auto* frame = new EtchedFrame(caption, parent);
             widget = frame;
             break;
         }
@@ -336,7 +346,7 @@ void QtWindow::BuildControl(std::size_t index) {
             picture->setObjectName(QStringLiteral("picture"));
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(QPixmap(Resource(design.picture)));
+            picture->setPixmap(PictureResource(design.picture));
             // Readers meet the picture as an image of its own: it goes by its box's name.
             picture->setAccessibleName(Text(design.accessibleName));
             widget = box;
@@ -345,7 +355,7 @@ void QtWindow::BuildControl(std::size_t index) {
         case ControlKind::image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(design.stretch);
-            image->setPixmap(QPixmap(Resource(design.picture)));
+            image->setPixmap(PictureResource(design.picture));
             widget = image;
             break;
         }
@@ -378,7 +388,13 @@ void QtWindow::BuildControl(std::size_t index) {
     if (!design.visible) widget->hide();
     if (design_.keyPreview) widget->installEventFilter(widget_);
     controls_[index] = widget;
-    if (design.fitText) FitLabel(index);
+    if (design.fitText) {
+        FitLabel(index);
+    } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
+               IsStandInFace(design.font.face.empty() ? WindowFont(design_) : design.font)) {
+        widget->setProperty(kCondense, true);
+        CondenseToFit(widget);
+    }
 }
 
 // The label measured afresh in its own font; where it then stands is the model's rule.
@@ -417,6 +433,7 @@ void QtWindow::BuildMenus() {
             menu->setObjectName(QString::fromStdString(item.name));
             // Separators stand as designed, even two in a row at a menu's end.
             menu->setSeparatorsCollapsible(false);
+            SpaceSeparators(menu);
             submenus[item.name] = menu;
             action = menu->menuAction();
         } else {
@@ -567,6 +584,7 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(text);
     }
+    if (widget->property(kCondense).toBool()) CondenseToFit(widget);
 }
 
 std::string QtWindow::Caption(ControlRef control) const { return model_.Find(control).caption; }

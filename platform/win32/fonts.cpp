@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cwchar>
 
-#include "handles.h"
 #include "utf16.h"
-
-FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
 
 FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
     if (!control.face.empty()) return control;
@@ -17,33 +13,50 @@ FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
     return {base.face, control.points, control.bold, control.italic};
 }
 
-namespace {
-
-// The designs' fonts are narrower than the usual stand-ins, whose captions would overflow
-// their controls: where the system puts another face in, it is drawn condensed, as on Linux.
-// The dialog font is the system's own, and Arial's stand-ins keep its metrics.
-LONG CondensedWidth(HFONT font, const std::string& face) {
-    constexpr LONG kSubstitutePercent = 80;
-    if (face == SystemDialogFont().face || _stricmp(face.c_str(), "Arial") == 0) return 0;
-    const MemoryDc dc;
-    const Selected selected(dc.Get(), font);
-    wchar_t used[LF_FACESIZE] = {};
-    ::GetTextFaceW(dc.Get(), LF_FACESIZE, used);
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc.Get(), &metrics);
-    if (_wcsicmp(used, Wide(face).c_str()) == 0) return 0;
-    return std::max<LONG>(1, metrics.tmAveCharWidth * kSubstitutePercent / 100);
-}
-
-}  // namespace
-
 LONG FontHeight(double points, int dpi) {
     return -static_cast<LONG>(std::lround(points * dpi / 72.0));
 }
 
-HFONT FontCache::Get(const FontDesign& font, bool condenseSubstitute) {
-    UniqueFont& made =
-        fonts_[Key(font.face, font.points, font.bold, font.italic, condenseSubstitute)];
+namespace {
+
+int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+// The text's size in that font, wrapped within area's width where wrap asks.
+SIZE TextSize(HFONT font, std::wstring_view text, SIZE area, bool wrap) {
+    const MemoryDc dc;
+    const Selected selected(dc.Get(), font);
+    RECT needed{0, 0, area.cx, 0};
+    const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
+    ::DrawTextW(dc.Get(), text.data(), static_cast<int>(text.size()), &needed, format);
+    return {needed.right - needed.left, needed.bottom - needed.top};
+}
+
+bool Fits(SIZE needed, SIZE area) { return needed.cx <= area.cx && needed.cy <= area.cy; }
+
+}  // namespace
+
+bool IsFontInstalled(std::string_view family) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, Wide(family).c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    const MemoryDc dc;
+    ::EnumFontFamiliesExW(dc.Get(), &wanted, FoundFamily, reinterpret_cast<LPARAM>(&found), 0);
+    if (found) return true;
+    // A face the system draws under another name of its own (its font substitutes) is there
+    // too: the face it gives back for the name is the name itself.
+    const UniqueFont font(::CreateFontIndirectW(&wanted));
+    const Selected selected(dc.Get(), font.get());
+    wchar_t used[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc.Get(), LF_FACESIZE, used);
+    return _wcsicmp(used, wanted.lfFaceName) == 0;
+}
+
+HFONT FontCache::Get(const FontDesign& font, int stretch) {
+    UniqueFont& made = fonts_[Key(font.face, font.points, font.bold, font.italic, stretch)];
     if (made) return made.get();
 
     LOGFONTW description{};
@@ -56,13 +69,45 @@ HFONT FontCache::Get(const FontDesign& font, bool condenseSubstitute) {
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     description.lfQuality = DEFAULT_QUALITY;
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = Wide(font.face);
+    const std::wstring face = Wide(Face(font.face));
     std::wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     made.reset(::CreateFontIndirectW(&description));
-    if (const LONG width = condenseSubstitute ? CondensedWidth(made.get(), font.face) : 0;
-        width > 0) {
-        description.lfWidth = width;
+    if (stretch < 100 && made) {
+        const MemoryDc dc;
+        TEXTMETRICW metrics{};
+        {
+            const Selected selected(dc.Get(), made.get());
+            ::GetTextMetricsW(dc.Get(), &metrics);
+        }
+        description.lfWidth = std::max<LONG>(1, metrics.tmAveCharWidth * stretch / 100);
         made.reset(::CreateFontIndirectW(&description));
     }
     return made.get();
+}
+
+// The dialog font is the system's own name for its font, which no search finds.
+const std::string& FontCache::Face(const std::string& face) {
+    auto known = faces_.find(face);
+    if (known == faces_.end()) {
+        const bool system = face == SystemDialogFont().face;
+        known = faces_.emplace(face, system ? face : ChooseFace(face, IsFontInstalled)).first;
+    }
+    return known->second;
+}
+
+HFONT FontCache::Fitting(const FontDesign& font, std::wstring_view text, SIZE area, bool wrap) {
+    const HFONT own = Get(font);
+    if (text.empty() || Face(font.face) == font.face) return own;
+    if (Fits(TextSize(own, text, area, wrap), area)) return own;
+    // A first guess from the widths, then narrower a step at a time: widths do not shrink
+    // exactly in step with the stretch.
+    const SIZE oneLine = TextSize(own, text, area, false);
+    const int lines = wrap ? std::max<LONG>(1, area.cy / std::max<LONG>(1, oneLine.cy)) : 1;
+    int stretch = std::min(99, StretchToFit(oneLine.cx, lines * area.cx));
+    for (;; stretch -= 2) {
+        const HFONT narrower = Get(font, std::max(stretch, kNarrowestStretch));
+        if (stretch <= kNarrowestStretch || Fits(TextSize(narrower, text, area, wrap), area)) {
+            return narrower;
+        }
+    }
 }

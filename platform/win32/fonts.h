@@ -1,18 +1,17 @@
 #pragma once
-// Fonts by face name, as the designs name them; where a face is missing the system's font
-// mapper puts its own substitute in. Each distinct font is made once and shared.
+// Fonts by face name, as the designs name them; a face the system lacks is asked for by its
+// stand-in from the shared table. Each distinct font is made once and shared.
 
 #include "win32api.h"
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
+#include "fontstandins.h"
 #include "handles.h"
 #include "windowdesign.h"
-
-// The dialog font that controls without a font of their own use.
-FontDesign SystemDialogFont();
 
 // The control's own font where it names a face; else the window's face (or the system's)
 // with the control's size and style where it gives a size, else the window's font whole.
@@ -21,15 +20,24 @@ FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window);
 // The font's height in logical units at that DPI: negative, a character height in points.
 LONG FontHeight(double points, int dpi);
 
+// Whether the system holds a font family of that name.
+bool IsFontInstalled(std::string_view family);
+
 class FontCache {
 public:
     explicit FontCache(int dpi) : dpi_(dpi) {}
-    // condenseSubstitute: a control's own face, which the system may have replaced by a wider
-    // one; the window's font is left as the system gives it.
-    HFONT Get(const FontDesign& font, bool condenseSubstitute);
+    // At stretch percent of its own width; 100 is the face's own.
+    HFONT Get(const FontDesign& font, int stretch = 100);
+    // The font in which text fits into area (wrapped where wrap asks): the font itself, or its
+    // stand-in condensed just as far as the text needs. A face the system holds is never
+    // condensed.
+    HFONT Fitting(const FontDesign& font, std::wstring_view text, SIZE area, bool wrap);
 
 private:
-    using Key = std::tuple<std::string, double, bool, bool, bool>;
+    const std::string& Face(const std::string& face);
+
+    using Key = std::tuple<std::string, double, bool, bool, int>;
     int dpi_;
     std::map<Key, UniqueFont> fonts_;
+    std::map<std::string, std::string> faces_;  // each design's face to the one asked for
 };

@@ -3,15 +3,18 @@
 
 #include <memory>
 
+#include "hostsystem.h"
 #include "program.h"
+#include "programinfo.h"
 #include "runtime.h"
 #include "win32api.h"
 #include "win32services.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Win32Services services;
+    const HostSystem system(ApplicationTitle());
     Runtime runtime(services);
-    Program program(runtime);
+    Program program(runtime, system);
     // The main window is built, hidden, once the splash is on screen: a timer's message comes
     // only after the splash has been painted.
     std::unique_ptr<TimerDevice> prepare = services.CreateTimer(0, [&] {

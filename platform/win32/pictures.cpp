@@ -8,6 +8,7 @@
 #include <string>
 
 #include "iconids.h"
+#include "twips.h"
 #include "utf16.h"
 
 using Microsoft::WRL::ComPtr;
@@ -143,11 +144,13 @@ PictureCodecs::~PictureCodecs() {
 Picture::Picture(UniqueBitmap bitmap, UniqueIcon icon, SIZE size)
     : bitmap_(std::move(bitmap)), icon_(std::move(icon)), size_(size) {}
 
-std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& codecs,
+std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& codecs, int dpi,
                                        std::optional<SIZE> size) {
     if (name.empty()) return nullptr;
     if (IsIconName(name)) {
-        const int side = size ? static_cast<int>(size->cx) : ::GetSystemMetrics(SM_CXICON);
+        // An icon's own size is the system's at 96 DPI.
+        constexpr int kIconSideAt96 = 32;
+        const int side = size ? static_cast<int>(size->cx) : PicturePixels(kIconSideAt96, dpi);
         UniqueIcon icon = LoadIconResource(name, side);
         if (!icon) return nullptr;
         return std::unique_ptr<Picture>(new Picture(nullptr, std::move(icon), {side, side}));
@@ -158,6 +161,14 @@ std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& cod
     IWICImagingFactory* factory = codecs.Factory();
     if (!factory) return nullptr;
     ComPtr<IWICBitmapSource> source = Decode(*factory, bytes);
+    if (source && !size) {
+        UINT width = 0;
+        UINT height = 0;
+        if (SUCCEEDED(source->GetSize(&width, &height))) {
+            size = SIZE{PicturePixels(static_cast<int>(width), dpi),
+                        PicturePixels(static_cast<int>(height), dpi)};
+        }
+    }
     if (source && size) source = Scaled(*factory, source, *size);
     if (!source) return nullptr;
     SIZE decoded{};

@@ -35,8 +35,9 @@ private:
 class Picture {
 public:
     // Null when the program holds no picture of that name or it cannot be decoded. With a
-    // size, a bitmap comes out scaled to it; an icon is drawn at that size.
-    static std::unique_ptr<Picture> Load(std::string_view name, PictureCodecs& codecs,
+    // size, a bitmap comes out scaled to it and an icon is drawn at that size; without one,
+    // at its own size at 96 DPI scaled to dpi, so that it keeps its size on the screen.
+    static std::unique_ptr<Picture> Load(std::string_view name, PictureCodecs& codecs, int dpi,
                                          std::optional<SIZE> size = std::nullopt);
 
     SIZE Size() const { return size_; }

@@ -71,7 +71,9 @@ const wchar_t* ControlClassName(ControlKind kind) {
         case ControlKind::image:
             return kPanelClass;
         case ControlKind::line:
-            break;
+            // A strip filled with its colour, stacked among the controls as they come. It
+            // takes no click: what lies under it gets it.
+            return L"STATIC";
     }
     return nullptr;
 }
@@ -100,7 +102,9 @@ Styles ControlStyles(const ControlDesign& control) {
             styles.extended |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::listBox:
-            styles.style |= LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL;
+            // Owner data: the list box keeps no copy of the entries (see OwnerDataList).
+            styles.style |= LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL | LBS_NODATA |
+                            LBS_OWNERDRAWFIXED;
             styles.extended |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::frame:

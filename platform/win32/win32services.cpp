@@ -48,8 +48,11 @@ private:
 
 }  // namespace
 
-Win32Services::Win32Services()
-    : dpiX_(ScreenDpi(LOGPIXELSX)), dpiY_(ScreenDpi(LOGPIXELSY)), fonts_(dpiY_) {
+Win32Services::Win32Services() : Win32Services(ScreenDpi(LOGPIXELSX), ScreenDpi(LOGPIXELSY)) {}
+
+Win32Services::Win32Services(int dpi) : Win32Services(dpi, dpi) {}
+
+Win32Services::Win32Services(int dpiX, int dpiY) : dpiX_(dpiX), dpiY_(dpiY), fonts_(dpiY_) {
     // Readers' calls reach the windows' objects through the window thread's apartment.
     comStarted_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -185,37 +188,9 @@ int Win32Services::PixelsX(int twips) const { return TwipsToPixels(twips, dpiX_)
 
 int Win32Services::PixelsY(int twips) const { return TwipsToPixels(twips, dpiY_); }
 
-std::filesystem::path Win32Services::ApplicationFolder() const {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// %APPDATA% names the user's roaming data folder; reading it needs no shell, whose library
-// would cost every start of the program its loading.
-std::filesystem::path Win32Services::UserDataFolder() const {
-    const DWORD length = ::GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
-    if (length == 0) return {};
-    std::wstring appData(length, L'\0');
-    const DWORD written = ::GetEnvironmentVariableW(L"APPDATA", appData.data(), length);
-    if (written == 0 || written >= length) return {};
-    appData.resize(written);
-    return std::filesystem::path(appData) / Wide(ApplicationTitle());
-}
-
-float Win32Services::SecondsSinceMidnight() const {
-    SYSTEMTIME now;
-    ::GetLocalTime(&now);
-    const int seconds = now.wHour * 3600 + now.wMinute * 60 + now.wSecond;
-    return static_cast<float>(seconds) + static_cast<float>(now.wMilliseconds) / 1000.0f;
+RECT Win32Services::Place(int left, int top, int width, int height) const {
+    return {TwipsEdge(left, dpiX_), TwipsEdge(top, dpiY_), TwipsEdge(left + width, dpiX_),
+            TwipsEdge(top + height, dpiY_)};
 }
 
 UINT_PTR Win32Services::Add(Win32Timer* timer) {

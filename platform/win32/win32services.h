@@ -19,6 +19,8 @@ class Win32Window;
 class Win32Services final : public WindowServices {
 public:
     Win32Services();
+    // At a DPI of its own rather than the screen's, as a screen of that DPI would show.
+    explicit Win32Services(int dpi);
     ~Win32Services() override;
     Win32Services(const Win32Services&) = delete;
     Win32Services& operator=(const Win32Services&) = delete;
@@ -31,9 +33,6 @@ public:
     std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
     void Quit() override;
-    std::filesystem::path ApplicationFolder() const override;
-    std::filesystem::path UserDataFolder() const override;
-    float SecondsSinceMidnight() const override;
 
     // The program's own loop, once its first windows are shown: until Quit, or until no
     // window is open any more. The exit code.
@@ -44,9 +43,9 @@ public:
     int PixelsX(int twips) const;
     int PixelsY(int twips) const;
     int Dpi() const { return dpiY_; }
-    HFONT Font(const FontDesign& font, bool condenseSubstitute) {
-        return fonts_.Get(font, condenseSubstitute);
-    }
+    // A place in twips as pixels, each edge rounded on its own.
+    RECT Place(int left, int top, int width, int height) const;
+    FontCache& Fonts() { return fonts_; }
     HBRUSH Brush(COLORREF colour) { return brushes_.Get(colour); }
     // The hidden owner of windows that have no owner and no task-bar button.
     HWND HiddenOwner() const { return hiddenOwner_; }
@@ -80,6 +79,7 @@ public:
     void Remove(Win32Window* window);
 
 private:
+    Win32Services(int dpiX, int dpiY);
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);
     void Dispatch(MSG& message);
     bool AnyWindowOpen() const;

@@ -9,6 +9,7 @@
 #include "controlkinds.h"
 #include "fonts.h"
 #include "formgeometry.h"
+#include "labelcaption.h"
 #include "menubar.h"
 #include "styles.h"
 #include "utf16.h"
@@ -33,6 +34,19 @@ void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
+
+// The pixels a line covers, both its ends included; a line thicker than a pixel grows down
+// from a line along the width and right from one along the height. The designs' lines run
+// along an axis: another would fill its bounding box.
+RECT LinePlace(const Win32Services& services, const ControlDesign& line) {
+    const RECT ends = services.Place(line.left, line.top, line.width, line.height);
+    const int thickness = std::max(line.lineWidth, 1);
+    const RECT box{std::min(ends.left, ends.right), std::min(ends.top, ends.bottom),
+                   std::max(ends.left, ends.right) + 1, std::max(ends.top, ends.bottom) + 1};
+    if (box.bottom - box.top == 1) return {box.left, box.top, box.right, box.top + thickness};
+    if (box.right - box.left == 1) return {box.left, box.top, box.left + thickness, box.bottom};
+    return box;
+}
 
 void MoveTo(HWND window, const RECT& place) {
     ::MoveWindow(window, place.left, place.top, Width(place), Height(place), TRUE);
@@ -168,15 +182,13 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         CreateControl(*container, made, codecs);
         control.surface = controls_[*container].hwnd;
     }
-    const int left = services_.PixelsX(design.left);
-    const int top = services_.PixelsY(design.top);
-    control.place = {left, top, left + services_.PixelsX(design.width),
-                     top + services_.PixelsY(design.height)};
-    control.font =
-        services_.Font(EffectiveFont(design.font, design_.font), !design.font.face.empty());
+    control.place = design.kind == ControlKind::line
+                        ? LinePlace(services_, design)
+                        : services_.Place(design.left, design.top, design.width, design.height);
+    control.font = services_.Fonts().Get(EffectiveFont(design.font, design_.font));
 
     const wchar_t* className = ControlClassName(design.kind);
-    if (!className || !control.surface) return;  // a line is drawn by its surface
+    if (!className || !control.surface) return;
     Styles styles = ControlStyles(design);
     if (control.state->visible) styles.style |= WS_VISIBLE;
     if (!control.state->enabled) styles.style |= WS_DISABLED;
@@ -194,23 +206,32 @@ void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, Pict
         }
     });
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
+    if (design.kind == ControlKind::listBox) {
+        control.list = std::make_unique<OwnerDataList>(control.hwnd);
+        control.list->FitRowsTo(control.font);
+    }
     if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.
         ::SetWindowTheme(control.hwnd, L"", L"");
         ::SendMessageW(control.hwnd, BM_SETCHECK,
                        control.state->value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+    if (design.kind == ControlKind::label &&
+        (design.border || design.alignment == TextAlignment::centre)) {
+        PaintCaptionItself(control.hwnd);
+    }
     LoadPicture(control, codecs);
     if (design.fitText) FitToText(control);
+    CondenseToFit(control);
 }
 
 void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
     const ControlDesign& design = *control.design;
     if (design.picture.empty()) return;
     const bool stretched = design.kind == ControlKind::image && design.stretch;
-    control.picture = stretched ? Picture::Load(design.picture, codecs,
+    control.picture = stretched ? Picture::Load(design.picture, codecs, services_.Dpi(),
                                                 SIZE{Width(control.place), Height(control.place)})
-                                : Picture::Load(design.picture, codecs);
+                                : Picture::Load(design.picture, codecs, services_.Dpi());
     // An image that is not stretched takes its picture's natural size.
     if (control.picture && design.kind == ControlKind::image && !design.stretch) {
         const SIZE size = control.picture->Size();
@@ -276,6 +297,23 @@ void Win32Window::FitToText(Control& control) {
                                   design.alignment, width, height);
     MoveTo(control.hwnd,
            {place.left, place.top, place.left + place.width, place.top + place.height});
+}
+
+// A label in a face of its own whose stand-in would overflow its place is condensed as far as
+// its text needs; a label that grows to its text has no need.
+void Win32Window::CondenseToFit(Control& control) {
+    const ControlDesign& design = *control.design;
+    if (!control.hwnd || design.kind != ControlKind::label || design.font.face.empty() ||
+        design.fitText) {
+        return;
+    }
+    RECT area;
+    ::GetClientRect(control.hwnd, &area);
+    const HFONT font = services_.Fonts().Fitting(design.font, Wide(WindowText(control.hwnd)),
+                                                 {Width(area), Height(area)}, design.wordWrap);
+    if (font == control.font) return;
+    control.font = font;
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Win32Window::RebuildMenuBar() {

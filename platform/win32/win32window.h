@@ -13,6 +13,7 @@
 
 #include "formmodel.h"
 #include "handles.h"
+#include "ownerdatalist.h"
 #include "pictures.h"
 #include "windowaccessibility.h"
 #include "windowservices.h"
@@ -72,6 +73,7 @@ private:
         RECT place{};            // in the surface's client area, as laid out
         HFONT font = nullptr;
         std::unique_ptr<Picture> picture;
+        std::unique_ptr<OwnerDataList> list;
     };
 
     static LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
@@ -84,6 +86,7 @@ private:
     void LoadPicture(Control& control, PictureCodecs& codecs);
     void ArrangeOrder(HWND surface);
     void FitToText(Control& control);
+    void CondenseToFit(Control& control);
     void FitClientArea();
     void RebuildMenuBar();
 
@@ -122,7 +125,6 @@ private:
     Colour BackOf(const Control& control) const;
     Colour TextOf(const Control& control) const;
     Colour SurfaceBack(HWND surface) const;
-    RECT LineBounds(const Control& line) const;
 
     Win32Services& services_;
     FormModel model_;

@@ -57,6 +57,13 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return OnColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
             }
             break;
+        case WM_DRAWITEM: {
+            const auto& row = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            const Control* control = FindByHandle(row.hwndItem);
+            if (!control || !control->list) break;
+            control->list->DrawRow(row, ColourRef(TextOf(*control)), ColourRef(BackOf(*control)));
+            return TRUE;
+        }
         case WM_COMMAND:
             OnCommand(wParam, lParam);  // may leave this object gone
             return 0;
@@ -102,6 +109,7 @@ LRESULT Win32Window::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPA
             return 0;
         }
         // The window answers for its controls wherever they stand.
+        case WM_DRAWITEM:
         case WM_COMMAND:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
@@ -116,6 +124,9 @@ LRESULT Win32Window::OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPA
 
 LRESULT Win32Window::OnColour(HDC dc, HWND handle) {
     const Control& control = *FindByHandle(handle);
+    if (control.design->kind == ControlKind::line) {
+        return reinterpret_cast<LRESULT>(services_.Brush(LineColour(control)));
+    }
     const COLORREF back = ColourRef(BackOf(control));
     ::SetTextColor(dc, ColourRef(TextOf(control)));
     ::SetBkColor(dc, back);
@@ -220,27 +231,6 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
                             DT_SINGLELINE | DT_LEFT | DT_TOP);
             }
         }
-    }
-    for (const Control& line : controls_) {
-        if (line.design->kind != ControlKind::line || !line.state->visible ||
-            line.surface != surface)
-            continue;
-        const COLORREF colour = LineColour(line);
-        const int width = std::max(line.design->lineWidth, 1);
-        LOGBRUSH brush{BS_SOLID, colour, 0};
-        const UniquePen pen(width == 1
-                                ? ::CreatePen(PS_SOLID, 1, colour)
-                                : ::ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT,
-                                                 static_cast<DWORD>(width), &brush, 0, nullptr));
-        const Selected selected(dc, pen.get());
-        const ControlDesign& design = *line.design;
-        const POINT from{services_.PixelsX(design.left), services_.PixelsY(design.top)};
-        const POINT to{services_.PixelsX(design.left + design.width),
-                       services_.PixelsY(design.top + design.height)};
-        ::MoveToEx(dc, from.x, from.y, nullptr);
-        ::LineTo(dc, to.x, to.y);
-        // A line includes both its ends; GDI leaves the last pixel out.
-        if (width == 1) ::SetPixelV(dc, to.x, to.y, colour);
     }
 }
 

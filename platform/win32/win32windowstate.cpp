@@ -25,6 +25,7 @@ void Win32Window::SetCaption(ControlRef ref, std::string_view caption) {
     ::SetWindowTextW(control.hwnd, Wide(caption).c_str());
     if (changed) accessibility_.CaptionChanged(control.hwnd);
     if (control.design->fitText) FitToText(control);
+    CondenseToFit(control);
     if (IsSurface(control.design->kind)) ::InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 
@@ -36,9 +37,6 @@ void Win32Window::SetBackColour(ControlRef ref, const Colour& colour) {
     if (control.hwnd) {
         ::RedrawWindow(control.hwnd, nullptr, nullptr,
                        RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    } else if (control.surface) {
-        const RECT bounds = LineBounds(control);
-        ::InvalidateRect(control.surface, &bounds, TRUE);
     }
 }
 
@@ -58,9 +56,6 @@ void Win32Window::SetVisible(ControlRef ref, bool on) {
     if (control.hwnd) {
         if (!on) MoveFocusFrom(control.hwnd);
         ::ShowWindow(control.hwnd, on ? SW_SHOWNA : SW_HIDE);
-    } else if (control.surface) {
-        const RECT bounds = LineBounds(control);
-        ::InvalidateRect(control.surface, &bounds, TRUE);
     }
 }
 
@@ -93,27 +88,12 @@ void Win32Window::SetValue(ControlRef ref, int value) {
 int Win32Window::Value(ControlRef ref) const { return Find(ref).state->value; }
 
 void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
-    const Control& control = Find(ref);
-    if (!control.hwnd || control.design->kind != ControlKind::listBox) {
-        control.state->items = std::move(items);
+    Control& control = Find(ref);
+    // The list box's own rows are the one copy.
+    if (control.list) {
+        control.list->SetEntries(std::move(items));
         return;
     }
-    std::vector<std::wstring> entries;
-    entries.reserve(items.size());
-    std::size_t bytes = 0;
-    for (const std::string& item : items) {
-        entries.push_back(Wide(item));
-        bytes += (entries.back().size() + 1) * sizeof(wchar_t);
-    }
-    // Drawn once, when every entry is in.
-    ::SendMessageW(control.hwnd, WM_SETREDRAW, FALSE, 0);
-    ::SendMessageW(control.hwnd, LB_RESETCONTENT, 0, 0);
-    ::SendMessageW(control.hwnd, LB_INITSTORAGE, entries.size(), static_cast<LPARAM>(bytes));
-    for (const std::wstring& entry : entries) {
-        ::SendMessageW(control.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-    }
-    ::SendMessageW(control.hwnd, WM_SETREDRAW, TRUE, 0);
-    ::RedrawWindow(control.hwnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
     control.state->items = std::move(items);
 }
 
@@ -171,15 +151,4 @@ COLORREF Win32Window::LineColour(const Control& line) const {
     if (line.design->text) return ColourRef(*line.design->text);
     if (line.state->back) return ColourRef(*line.state->back);
     return ColourRef(KindText(ControlKind::line));
-}
-
-RECT Win32Window::LineBounds(const Control& line) const {
-    const ControlDesign& design = *line.design;
-    const int x1 = services_.PixelsX(design.left);
-    const int y1 = services_.PixelsY(design.top);
-    const int x2 = services_.PixelsX(design.left + design.width);
-    const int y2 = services_.PixelsY(design.top + design.height);
-    const int margin = std::max(design.lineWidth, 1) + 1;
-    return {std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
-            std::max(y1, y2) + margin};
 }

@@ -121,7 +121,7 @@ class Events:
 class Program:
     """The program started from a copy in a temporary folder, with Qt's bridge on."""
 
-    def __init__(self, binary, folder):
+    def __init__(self, binary, folder, preexec_fn=None):
         self.folder = folder
         copy = os.path.join(folder, "ondamar")
         shutil.copy(binary, copy)
@@ -131,7 +131,8 @@ class Program:
                    XDG_RUNTIME_DIR=runtime, HOME=folder)
         self.log = open(os.path.join(folder, "ondamar.log"), "w")
         self.process = subprocess.Popen([copy], cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=self.log, stderr=subprocess.STDOUT)
+                                        stdout=self.log, stderr=subprocess.STDOUT,
+                                        preexec_fn=preexec_fn)
 
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -170,6 +171,16 @@ def start_bus_launcher(launcher, folder):
 
     wait_for("the accessibility bus", owned)
     return process, log
+
+
+def stop_bus_launcher(process, log):
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    log.close()
 
 
 class MainWindow:
@@ -361,13 +372,7 @@ def main():
             return 1
         finally:
             program.stop()
-            launcher_process.terminate()
-            try:
-                launcher_process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                launcher_process.kill()
-                launcher_process.wait()
-            launcher_log.close()
+            stop_bus_launcher(launcher_process, launcher_log)
 
 
 if __name__ == "__main__":

@@ -99,6 +99,15 @@ TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
     EXPECT_EQ(window.Control("List2").items, (Items{" 23", " 5", " 17", " 0"}));
 }
 
+TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
+    std::string bytes = "\"Mari@nero\",\" 2@3\"\r\n\"Ana\",\" 7\"\r\n@\r\n";
+    std::replace(bytes.begin(), bytes.end(), '@', '\0');
+    WriteFameFile(bytes);
+    FakeWindow& window = Open();
+    EXPECT_EQ(window.Control("List1").items, (Items{"Mari?nero", "Ana", "?"}));
+    EXPECT_EQ(window.Control("List2").items, (Items{" 2?3", " 7", ""}));
+}
+
 TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
     WriteFameFile("\"Zoe\",\" 23\"\r\n");
     FakeWindow& first = Open();

@@ -37,9 +37,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || bad "no Maintainer"
 [ -n "$(field Description)" ] || bad "no Description"
 
-# Each runtime library the program links must come in as a dependency.
+# Each runtime library the program links, and the fonts its faces are drawn in, must come in
+# as a dependency.
 depends=$(field Depends)
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-comic-neue fonts-liberation; do
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
         bad "Depends lacks $pkg: $depends"
 done

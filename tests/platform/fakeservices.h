@@ -131,9 +131,6 @@ public:
     void PumpEvents() override;
     void Quit() override;
     bool IsEnding() const override { return quit; }
-    std::filesystem::path ApplicationFolder() const override { return applicationFolder; }
-    std::filesystem::path UserDataFolder() const override { return userDataFolder; }
-    float SecondsSinceMidnight() const override { return secondsSinceMidnight; }
 
     // The open window made last from the description of that name, or null.
     FakeWindow* Find(std::string_view windowName) const;
@@ -156,9 +153,6 @@ public:
     std::vector<ShownInput> prompts;
     int pumps = 0;
     bool quit = false;
-    std::filesystem::path applicationFolder = "/nonexistent/application";
-    std::filesystem::path userDataFolder = "/nonexistent/userdata";
-    float secondsSinceMidnight = 43200.5f;
 
 private:
     friend class FakeWindow;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fakeservices.h"
+#include "fakesystem.h"
 #include "form1.h"
 #include "form1game.h"
 #include "randomsource.h"
@@ -80,8 +81,9 @@ TEST(Form1Load, AnExistingFameFileIsLeftByteForByte) {
     const std::string records = "\"Marinero\",\" 23\"\r\n\"\",\" 13\"\r\n";
     std::ofstream(folder.path() / "fame.txt", std::ios::binary) << records;
     FakeServices services;
+    FakeSystem system;
     Runtime runtime(services);
-    Form1 form(runtime, folder.path(), {}, std::make_unique<ScriptedRandom>(1));
+    Form1 form(runtime, system, folder.path(), {}, std::make_unique<ScriptedRandom>(1));
     form.Show();
     std::ifstream file(folder.path() / "fame.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), records);
@@ -91,8 +93,9 @@ TEST(Form1Load, AFameFolderThatCannotTakeTheFileStillBeginsTheGameSilently) {
     TempFolder folder;
     std::ofstream(folder.path() / "plain file") << "x";
     FakeServices services;
+    FakeSystem system;
     Runtime runtime(services);
-    Form1 form(runtime, folder.path() / "plain file" / "fame", {},
+    Form1 form(runtime, system, folder.path() / "plain file" / "fame", {},
                std::make_unique<ScriptedRandom>(1));
     form.Show();
     EXPECT_TRUE(form.PlacementTimer().IsRunning());
@@ -104,9 +107,10 @@ TEST(Form1Load, AFameFolderThatCannotTakeTheFileStillBeginsTheGameSilently) {
 std::vector<int> FleetSeededAt(float secondsSinceMidnight, std::unique_ptr<RandomSource> random) {
     TempFolder folder;
     FakeServices services;
-    services.secondsSinceMidnight = secondsSinceMidnight;
+    FakeSystem system;
+    system.secondsSinceMidnight = secondsSinceMidnight;
     Runtime runtime(services);
-    Form1 form(runtime, folder.path(), {}, std::move(random));
+    Form1 form(runtime, system, folder.path(), {}, std::move(random));
     form.Show();
     auto& window = static_cast<FakeWindow&>(form.GetWindow());
     for (int size = 1; size <= 5; ++size) window.UserClick("Label2", 20 * (size - 1));

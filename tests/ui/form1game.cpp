@@ -11,7 +11,7 @@ Form1Game::Form1Game(std::uint64_t seed, bool show) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        runtime, fameFolder_.path(),
+        runtime, system, fameFolder_.path(),
         [this] {
             ++aboutShown;
             ShowModeless(about_, [this] {

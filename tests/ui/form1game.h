@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakeservices.h"
+#include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
 #include "frmabout.h"
@@ -85,6 +86,7 @@ public:
 
     FakeServices services;
     Runtime runtime{services};
+    FakeSystem system;
     // The about window as the program opens it, and how often it was asked for.
     int aboutShown = 0;
 

@@ -84,9 +84,6 @@ public:
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
     bool IsEnding() const override { return real_.IsEnding(); }
-    std::filesystem::path ApplicationFolder() const override { return real_.ApplicationFolder(); }
-    std::filesystem::path UserDataFolder() const override { return real_.UserDataFolder(); }
-    float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }
 
     std::vector<KeptTimer> timers;
 

@@ -41,7 +41,7 @@ Form1OnQt::Form1OnQt(std::uint64_t seed) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        base_.runtime, FameFolder(),
+        base_.runtime, system_, FameFolder(),
         [this] {
             ++aboutShown;
             ShowModeless(about_, [this] {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "clicklabel.h"
+#include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
 #include "frmabout.h"
@@ -87,6 +88,7 @@ public:
 
 private:
     QtWindowHarness base_;
+    FakeSystem system_;
     ScriptedRandom* random_ = nullptr;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "fakesystem.h"
 #include "qtprogram.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
@@ -73,6 +74,9 @@ class ProgramTest : public QObject {
 private slots:
     void theSplashHandsOverToTheMainWindowInOneStep() {
         QtTestServices services;
+        FakeSystem system;
+        system.applicationFolder = services.ProgramFolder();
+        system.userDataFolder = services.ProgramFolder().parent_path() / "user";
         WindowSteps watcher;
 
         bool splashModal = false;
@@ -110,7 +114,7 @@ private slots:
             QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
         };
 
-        QCOMPARE(RunProgram(services), 0);
+        QCOMPARE(RunProgram(services, system), 0);
 
         QVERIFY(splashModal);
         QVERIFY(splashFrameless);

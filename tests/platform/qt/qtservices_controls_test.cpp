@@ -214,8 +214,8 @@ private slots:
         QTest::newRow("an installed family") << "DejaVu Serif" << 12.0 << true << false << false;
         QTest::newRow("an installed family, italic")
             << "DejaVu Sans" << 8.25 << false << true << false;
-        QTest::newRow("a missing family is drawn condensed")
-            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << true;
+        QTest::newRow("a missing family whose text fits keeps its width")
+            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << false;
         QTest::newRow("Arial has a metric twin") << "Arial" << 27.75 << true << false << false;
         QTest::newRow("whatever its case") << "ARIAL" << 12.0 << false << false << false;
     }
@@ -250,7 +250,9 @@ private slots:
         design.font = {windowFace.toStdString(), 11, false, true};
         OpenedWindow opened(services_, design);
 
-        const QFont expected = windowFace.isEmpty() ? QApplication::font() : QFont(windowFace, 11);
+        // A window that names no font has the dialog font of Windows, or its stand-in.
+        const QFont expected =
+            windowFace.isEmpty() ? QFont(QStringLiteral("MS Shell Dlg"), 8) : QFont(windowFace, 11);
         for (const char* name : {"lblPrueba", "cmdPrueba"}) {
             const QFont font = opened.Get(name)->font();
             QCOMPARE(font.family(), expected.family());
@@ -631,6 +633,33 @@ private slots:
 
         QWidget* widget = opened.Get("ctlPrueba", index);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QCOMPARE(opened.events.log, events);
+    }
+
+    // A press on a cell is a click only if it is let go on the cell: dragged off first, it does
+    // nothing.
+    void aPressDraggedOffACellIsNoClick_data() {
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("let go on the cell") << QPoint(10, 10) << QStringList{"Click Label1 7"};
+        QTest::newRow("let go right of it") << QPoint(40, 10) << QStringList{};
+        QTest::newRow("let go above it") << QPoint(10, -5) << QStringList{};
+    }
+    void aPressDraggedOffACellIsNoClick() {
+        QFETCH(QPoint, releasedAt);
+        QFETCH(QStringList, events);
+        ControlDesign cell = Control("Label1", ControlKind::label, 150, 150, 375, 375);
+        cell.index = 7;
+        cell.border = true;
+        OpenedWindow opened(services_, TestWindowDesign({cell}));
+        QVERIFY(opened.ShowActive());
+        opened.events.log.clear();
+
+        QWidget* label = opened.Get("Label1", 7);
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(label, releasedAt);
+        // The press holds the mouse: the release comes to the cell wherever it is let go.
+        QTest::mouseRelease(label, Qt::LeftButton, {}, releasedAt);
         QCOMPARE(opened.events.log, events);
     }
 

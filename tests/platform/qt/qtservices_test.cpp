@@ -5,13 +5,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -175,25 +173,6 @@ private slots:
         QCOMPARE(kVersionMajor, 1);
         QCOMPARE(kVersionMinor, 8);
         QCOMPARE(kVersionRevision, 21);
-    }
-
-    void theApplicationFolderHoldsTheExecutable() {
-        const std::filesystem::path folder = services_.ApplicationFolder();
-        QCOMPARE(QString::fromStdU16String(folder.u16string()),
-                 QCoreApplication::applicationDirPath());
-        const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        QVERIFY(std::filesystem::exists(folder / executable.toStdU16String()));
-    }
-
-    void secondsSinceMidnightKeepTheFraction() {
-        const double before = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-        const float seconds = services_.SecondsSinceMidnight();
-        const double after = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-        if (after < before) QSKIP("midnight passed during the test");
-        // Single precision keeps about a hundredth of a second late in the day.
-        QVERIFY2(
-            seconds >= before - 0.01 && seconds <= after + 0.01,
-            qPrintable(QStringLiteral("%1 not in [%2, %3]").arg(seconds).arg(before).arg(after)));
     }
 
     void realMessageBoxes_data() {

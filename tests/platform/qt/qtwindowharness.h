@@ -63,9 +63,6 @@ public:
     void PumpEvents() override { qt_.PumpEvents(); }
     void Quit() override { qt_.Quit(); }
     bool IsEnding() const override { return qt_.IsEnding(); }
-    std::filesystem::path ApplicationFolder() const override { return ProgramFolder(); }
-    std::filesystem::path UserDataFolder() const override { return folder_.path() / "user"; }
-    float SecondsSinceMidnight() const override { return qt_.SecondsSinceMidnight(); }
 
     // The program's folder: a fresh temporary one, empty at first.
     std::filesystem::path ProgramFolder() const { return folder_.path() / "program"; }

@@ -177,6 +177,57 @@ TEST_F(ControlsTest, AListShowsItsScrollBarOnlyWhenItsEntriesDoNotFit) {
     EXPECT_NE(::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0);
 }
 
+// The list box keeps no copy: it only knows how many rows it has, and draws each one it shows
+// from the entries; whoever reads it as a list box still reads every entry whole.
+TEST_F(ControlsTest, AListHoldsNoCopyOfItsEntriesAndDrawsTheRowsItShows) {
+    const HWND list = Handle("List1");
+    const LONG_PTR style = ::GetWindowLongPtrW(list, GWL_STYLE);
+    EXPECT_NE(style & LBS_NODATA, 0);
+    EXPECT_NE(style & LBS_OWNERDRAWFIXED, 0);
+    EXPECT_EQ(style & LBS_HASSTRINGS, 0);
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 1000000; ++i) many.push_back("Jugador " + std::to_string(i));
+    window->SetListItems({"List1", -1}, std::move(many));
+    EXPECT_EQ(::SendMessageW(list, LB_GETCOUNT, 0, 0), 1000000);
+    wchar_t last[32] = {};
+    EXPECT_EQ(::SendMessageW(list, LB_GETTEXT, 999999, reinterpret_cast<LPARAM>(last)), 14);
+    EXPECT_EQ(Utf8(last), "Jugador 999999");
+    EXPECT_EQ(::SendMessageW(list, LB_GETTEXTLEN, 1000000, 0), LB_ERR);
+
+    // The first row shows dark text on the list's white; the ground below the last row is
+    // only white.
+    window->SetListItems({"List1", -1}, {"WWWWWWWW"});
+    const auto height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    const auto inked = [&](int top, int bottom) {
+        ::UpdateWindow(list);
+        const HDC dc = ::GetDC(list);
+        int dark = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 60; ++x) dark += ::GetPixel(dc, x, y) == RGB(0, 0, 0);
+        }
+        ::ReleaseDC(list, dc);
+        return dark;
+    };
+    Settle(services);
+    EXPECT_GT(inked(0, height), 20);
+    EXPECT_EQ(inked(height, 3 * height), 0);
+}
+
+// Rows as high as a list box with strings makes them in the same font, so a list of names and
+// one of counts side by side keep entry k of each on one line.
+TEST_F(ControlsTest, AListsRowsAreAsHighAsAStringListsInItsFont) {
+    const HWND list = Handle("List1");
+    const HWND plain = ::CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_HASSTRINGS, 0, 0, 100,
+                                         100, Real(window).Handle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ::SendMessageW(plain, WM_SETFONT, ::SendMessageW(list, WM_GETFONT, 0, 0), FALSE);
+    ::SendMessageW(plain, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Ana"));
+    EXPECT_EQ(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0),
+              ::SendMessageW(plain, LB_GETITEMHEIGHT, 0, 0));
+    ::DestroyWindow(plain);
+}
+
 TEST_F(ControlsTest, AltAndTheMarkedLetterPressAButton) {
     INPUT inputs[4] = {};
     for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;

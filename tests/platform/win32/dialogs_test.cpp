@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "inputbox.h"
 #include "messagebox.h"
 #include "win32harness.h"
@@ -205,6 +207,34 @@ TEST_F(DialogsTest, ThePromptShowsItsTextsAndAnEmptyFieldAndGivesWhatWasTyped) {
     EXPECT_EQ(seen.ok, "Aceptar");
     EXPECT_EQ(seen.cancel, "Cancelar");
     EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_EQ(typed, std::optional<std::string>("Iñaki"));
+}
+
+// Letters as the keyboard sends them, whatever its layout.
+void TypeText(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t letter : text) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = letter;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs.push_back(input);
+        input.ki.dwFlags |= KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The prompt opens with the focus in its field: a player who types the name at once and
+// presses Enter saves what was typed.
+TEST_F(DialogsTest, ANameTypedAsThePromptOpensAndEnterGiveWhatWasTyped) {
+    const WhenDialogOpens hand([](HWND) {
+        TypeText(L"Iñaki");
+        Type(VK_RETURN);
+    });
+    const auto typed = services.ShowInputBox(
+        owner.get(), {"¡Has ganado! Escribe tu nombre", "Ondamar", "Aceptar", "Cancelar"});
+    ASSERT_TRUE(hand.Acted());
     EXPECT_EQ(typed, std::optional<std::string>("Iñaki"));
 }
 

@@ -66,7 +66,7 @@ Form1OnWin32::Form1OnWin32(std::uint64_t seed) {
     auto random = std::make_unique<ScriptedRandom>(seed);
     random_ = random.get();
     form_ = std::make_unique<Form1>(
-        runtime, FameFolder(),
+        runtime, system, FameFolder(),
         [this] {
             ShowModeless(about_, [this] {
                 return std::make_unique<frmAbout>(runtime, &form_->GetWindow());

@@ -20,6 +20,7 @@
 #include "form1.h"
 #include "frmabout.h"
 #include "realboxes.h"
+#include "fakesystem.h"
 #include "runtime.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
@@ -50,9 +51,6 @@ public:
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
     bool IsEnding() const override { return real_.IsEnding(); }
-    std::filesystem::path ApplicationFolder() const override { return ProgramFolder(); }
-    std::filesystem::path UserDataFolder() const override { return folder_.path() / "user"; }
-    float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }
 
     Win32Services& Real() { return real_; }
     // A fresh temporary folder, empty at first.
@@ -141,6 +139,7 @@ public:
 
     Win32TestServices services;
     Runtime runtime{services};
+    FakeSystem system;
     RealBoxes boxes;
 
 private:

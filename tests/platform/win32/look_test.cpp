@@ -180,11 +180,13 @@ struct FontCase {
 
 TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
     const FontCase cases[] = {
-        {"lblEstado", -1, L"Comic Sans MS", -12, false},
-        {"Label4", -1, L"Technical", -37, true},
+        // Faces the system lacks, by their stand-ins (the test machine has Debian's).
+        {"lblEstado", -1, L"Comic Neue", -12, false},
+        {"Label4", -1, L"Liberation Sans", -37, true},
         {"Label6", -1, L"Tahoma", -13, false},
-        {"Check2", -1, L"MS Sans Serif", -11, false},  // the window's default font
-        {"Label1", 0, L"MS Sans Serif", -11, false},
+        // The window's default font, which Wine lacks.
+        {"Check2", -1, L"Liberation Sans", -11, false},
+        {"Label1", 0, L"Liberation Sans", -11, false},
     };
     for (const FontCase& c : cases) {
         const LOGFONTW font = FontOf(c.control, c.index);
@@ -199,10 +201,112 @@ TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
               ::SendMessageW(Handle("Label1", 0), WM_GETFONT, 0, 0));
 }
 
-TEST_F(LookTest, AMissingFaceIsDrawnInTheSystemsSubstitute) {
-    const std::string substitute = FaceDrawnFor("Label4");
-    EXPECT_FALSE(substitute.empty());
-    EXPECT_NE(substitute, "Technical");
+TEST_F(LookTest, AMissingFaceIsDrawnInItsStandInAtItsOwnWidthWhereTheTextFits) {
+    EXPECT_EQ(FaceDrawnFor("Label4"), "Liberation Sans");
+    EXPECT_EQ(FaceDrawnFor("lblEstado"), "Comic Neue");
+    EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
+    EXPECT_EQ(FontOf("Label4", -1).lfWidth, 0);
+}
+
+// A stand-in whose text would overflow its label is condensed until the text fits, and goes
+// back to its own width for a text that fits.
+TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
+    const std::string wide = "Ubique los cinco barcos en el tablero de la derecha, de la derecha";
+    window->SetCaption({"lblEstado"}, wide);
+    const LOGFONTW condensed = FontOf("lblEstado", -1);
+    EXPECT_GT(condensed.lfWidth, 0);
+    const HWND label = Handle("lblEstado");
+    RECT area;
+    ::GetClientRect(label, &area);
+    RECT needed{0, 0, area.right, 0};
+    {
+        const HDC dc = ::GetDC(label);
+        const HGDIOBJ previous =
+            ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+        const std::wstring text = Wide(wide);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                    DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(label, dc);
+    }
+    EXPECT_LE(needed.bottom, area.bottom);
+    EXPECT_LE(needed.right, area.right);
+
+    window->SetCaption({"lblEstado"}, "Mi turno");
+    EXPECT_EQ(FontOf("lblEstado", -1).lfWidth, 0);
+}
+
+// A centred caption stands in the middle of its label, to a pixel: its ink as far from the
+// left edge as from the right.
+TEST_F(LookTest, ACentredCaptionStandsInTheMiddleOfItsLabel) {
+    const HWND web = Handle("Label6");
+    RECT inside;
+    ::GetClientRect(web, &inside);
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    int first = -1;
+    int last = -1;
+    ASSERT_TRUE(PumpUntil(services, [&] {
+        for (int x = 0; x < inside.right; ++x) {
+            for (int y = 0; y < inside.bottom; ++y) {
+                if (ScreenPixel(web, x, y) == ground) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        return first >= 0;
+    })) << "the caption is not drawn";
+    const int leftGap = first;
+    const int rightGap = inside.right - 1 - last;
+    EXPECT_LE(std::abs(leftGap - rightGap), 2) << first << " to " << last << " of " << inside.right;
+}
+
+// The etched rule of the about window: the grey line on its row, the white one, two pixels
+// thick, on the rows below it, neither over the other.
+TEST(Lines, AThickLineGrowsDownFromItsRowAndLeavesTheLineAboveIt) {
+    Win32Services services;
+    RecordedEvents events;
+    WindowDesign design = Form("Rule", 6000, 3000);
+    ControlDesign grey = Control("Line1", ControlKind::line, 90, 2445, 5564, 0, "", 1);
+    grey.text = Colour::Of(128, 128, 128);
+    ControlDesign white = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
+    white.text = Colour::Of(255, 255, 255);
+    white.lineWidth = 2;
+    design.controls = {grey, white};
+    auto window = services.CreateWindow(design, events, nullptr);
+    window->Show();
+    Settle(services);
+    const HWND client = Real(window).Handle();
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_TRUE(Shows(services, client, 50, 162, ground));
+    EXPECT_TRUE(Shows(services, client, 50, 163, RGB(128, 128, 128)));
+    EXPECT_TRUE(Shows(services, client, 50, 164, RGB(255, 255, 255)));
+    EXPECT_TRUE(Shows(services, client, 50, 165, RGB(255, 255, 255)));
+    EXPECT_TRUE(Shows(services, client, 50, 166, ground));
+    // The grey line's first pixel, left of where the white one starts.
+    EXPECT_TRUE(Shows(services, client, 6, 163, RGB(128, 128, 128)));
+}
+
+// A bordered cell's caption stands off the border, as the Qt build's does: the first inner
+// columns and rows show only the cell's ground.
+TEST_F(LookTest, ABorderedCellsCaptionStandsOffItsBorder) {
+    const HWND cell = Handle("Label1", 0);
+    window->SetCaption({"Label1", 0}, "3");
+    Settle(services);
+    RECT inside;
+    ::GetClientRect(cell, &inside);
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(PumpUntil(services, [&] {
+        for (int x = 0; x < inside.right; ++x) {
+            for (int y = 0; y < inside.bottom; ++y) {
+                if (ScreenPixel(cell, x, y) != ground) return true;
+            }
+        }
+        return false;
+    })) << "the caption is not drawn";
+    for (int y = 0; y < inside.bottom; ++y) {
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(ScreenPixel(cell, x, y), ground) << x << "," << y;
+    }
+    for (int x = 0; x < inside.right; ++x) EXPECT_EQ(ScreenPixel(cell, x, 0), ground) << x;
 }
 
 TEST(Fonts, AFaceTheSystemHasIsDrawnInItself) {

@@ -5,8 +5,8 @@
 // real message box is dropped, and ending inside a tick leaves no tick after it.
 
 #include "win32harness.h"
+#include "win32timer.h"
 
-#include <shlobj.h>
 
 #include <cwctype>
 
@@ -47,6 +47,26 @@ TEST(Timers, ATimerTicksWhileRunningAndNotAfterItStops) {
     Probe probe(services, 20);
     ASSERT_TRUE(PumpUntil(services, [&] { return probe.Ticks() >= 5; }));
     EXPECT_EQ(ticks, stoppedAt);
+}
+
+// A WM_TIMER already in the queue when its timer stops, as one taken from the queue before a
+// handler stopped the timer, makes no tick: a stray one would deal the computer's fleet anew or
+// count a turn twice.
+TEST(Timers, ATimerMessageThatComesAfterItsTimerStoppedDoesNotTick) {
+    Win32Services services;
+    int ticks = 0;
+    auto timer = services.CreateTimer(60 * 60 * 1000, [&] { ++ticks; });
+    const UINT_PTR id = static_cast<Win32Timer&>(*timer).Id();
+    timer->SetRunning(true);
+    // While it runs, such a message is its tick.
+    ::PostMessageW(services.TimerWindow(), WM_TIMER, id, 0);
+    ASSERT_TRUE(PumpUntil(services, [&] { return ticks == 1; }));
+
+    ::PostMessageW(services.TimerWindow(), WM_TIMER, id, 0);
+    timer->SetRunning(false);
+    Probe probe(services, 20);
+    ASSERT_TRUE(PumpUntil(services, [&] { return probe.Ticks() >= 3; }));
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST(Timers, ATimerMayDestroyItselfInItsTick) {
@@ -183,25 +203,6 @@ TEST(Run, AClosedMainWindowThatEndsTheProgramRaisesNothingElse) {
     EXPECT_FALSE(fame->IsOpen());
 }
 
-TEST(Folders, TheApplicationFolderHoldsTheProgram) {
-    Win32Services services;
-    wchar_t self[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    EXPECT_EQ(services.ApplicationFolder(), std::filesystem::path(self).parent_path());
-    EXPECT_TRUE(std::filesystem::exists(services.ApplicationFolder() / "win32_test.exe"));
-}
-
-TEST(Folders, TheUserDataFolderIsTheProgramsUnderAppData) {
-    Win32Services services;
-    PWSTR appData = nullptr;
-    ASSERT_TRUE(SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &appData)));
-    const std::filesystem::path expected = std::filesystem::path(appData) / L"Ondamar";
-    ::CoTaskMemFree(appData);
-    EXPECT_EQ(services.UserDataFolder(), expected);
-    EXPECT_EQ(services.UserDataFolder().filename(),
-              std::filesystem::path(Wide(ApplicationTitle())));
-}
-
 TEST(Manifest, GivesCommonControls6) {
     const Win32Services services;  // loads the controls
     const HMODULE controls = ::GetModuleHandleW(L"comctl32.dll");
@@ -214,22 +215,6 @@ TEST(Manifest, GivesCommonControls6) {
     for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
     EXPECT_NE(lower.find(L"microsoft.windows.common-controls"), std::wstring::npos) << Utf8(path);
     EXPECT_NE(lower.find(L"_6.0."), std::wstring::npos) << Utf8(path);
-}
-
-TEST(TimeOfDay, IsTheSecondsSinceMidnightOfTheLocalClock) {
-    Win32Services services;
-    SYSTEMTIME before;
-    ::GetLocalTime(&before);
-    const float seconds = services.SecondsSinceMidnight();
-    SYSTEMTIME after;
-    ::GetLocalTime(&after);
-    const auto at = [](const SYSTEMTIME& t) {
-        return t.wHour * 3600.0 + t.wMinute * 60.0 + t.wSecond + t.wMilliseconds / 1000.0;
-    };
-    if (after.wHour < before.wHour) GTEST_SKIP() << "midnight passed during the test";
-    // Single precision holds a time of day to a few milliseconds.
-    EXPECT_GE(seconds, at(before) - 0.01);
-    EXPECT_LE(seconds, at(after) + 0.01);
 }
 
 // The real services under the shared rules, counting every tick the toolkit delivers.
@@ -259,9 +244,6 @@ public:
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
     bool IsEnding() const override { return real_.IsEnding(); }
-    std::filesystem::path ApplicationFolder() const override { return real_.ApplicationFolder(); }
-    std::filesystem::path UserDataFolder() const override { return real_.UserDataFolder(); }
-    float SecondsSinceMidnight() const override { return real_.SecondsSinceMidnight(); }
 
 private:
     Win32Services& real_;

@@ -43,6 +43,24 @@ TEST(TwipsToPixels, KeepsTheGridsPitchAtEveryDpi) {
     }
 }
 
+// Edges round their halves towards the top-left, negative places too; pictures keep their
+// size on the screen.
+TEST(TwipsEdge, RoundsHalvesTowardsTheTopLeft) {
+    const TwipsCase cases[] = {
+        {735, 144, 73},   {720, 144, 72}, {745, 144, 74}, {755, 144, 75},
+        {756, 144, 76},   {735, 120, 61}, {735, 96, 49},  {-735, 144, -74},
+        {-720, 144, -72}, {7, 96, 0},     {8, 96, 1},     {0, 144, 0},
+    };
+    for (const TwipsCase& c : cases) {
+        EXPECT_EQ(TwipsEdge(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+    }
+    EXPECT_EQ(PicturePixels(239, 96), 239);
+    EXPECT_EQ(PicturePixels(239, 144), 358);
+    EXPECT_EQ(PicturePixels(637, 144), 955);
+    EXPECT_EQ(PicturePixels(32, 144), 48);
+    EXPECT_EQ(PicturePixels(32, 120), 40);
+}
+
 struct FontCase {
     double points;
     int dpi;

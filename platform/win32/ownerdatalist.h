@@ -1,0 +1,34 @@
+#pragma once
+// A list box that holds no copy of its entries: the list box is made with LBS_NODATA and fixed
+// owner draw, knows only how many rows it has, and each row it shows is drawn from the entries
+// on demand, so a hall of fame of a million records fills it at once. LB_GETTEXT and
+// LB_GETTEXTLEN are answered from the entries too, so whoever reads the list as a list box
+// (a screen reader, a test) still reads it.
+
+#include "win32api.h"
+
+#include <string>
+#include <vector>
+
+class OwnerDataList {
+public:
+    // Takes over the list box's text messages; list must live no longer than this object.
+    explicit OwnerDataList(HWND list);
+    ~OwnerDataList();
+    OwnerDataList(const OwnerDataList&) = delete;
+    OwnerDataList& operator=(const OwnerDataList&) = delete;
+
+    // The whole list in one step, in order; the rows are drawn once it is in.
+    void SetEntries(std::vector<std::string> entries);
+    // Row height as a list box with strings has it in that font, so lists side by side align.
+    void FitRowsTo(HFONT font);
+    // WM_DRAWITEM for one row, on the list's own colours.
+    void DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF back) const;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    const std::string* Entry(WPARAM index) const;
+
+    HWND list_;
+    std::vector<std::string> entries_;
+};
