@@ -1,7 +1,8 @@
 #pragma once
 // What the windows need of a windowing toolkit: windows built from a description, their
 // controls by name and index, their events, timers, the message box, the input box, pending
-// events and the end of the program. Qt and Win32 each implement it; tests use a fake. The shared rules over it (no nesting ticks, ending) are in runtime.h.
+// events and the end of the program. Qt and Win32 each implement it; tests use a fake. The
+// shared rules over it (no nesting ticks, ending) are in runtime.h.
 
 #include <filesystem>
 #include <functional>

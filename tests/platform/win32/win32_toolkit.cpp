@@ -85,9 +85,10 @@ public:
         const RECT place = win32test::PlaceInParent(Real(window).ControlHandle(control));
         return {place.left, place.top, place.right - place.left, place.bottom - place.top};
     }
+    // Each edge rounded from its twips, as the services place a control.
     Box Pixels(const Box& twips) override {
-        return {services_.PixelsX(twips.left), services_.PixelsY(twips.top),
-                services_.PixelsX(twips.width), services_.PixelsY(twips.height)};
+        const RECT place = services_.Place(twips.left, twips.top, twips.width, twips.height);
+        return {place.left, place.top, place.right - place.left, place.bottom - place.top};
     }
     std::string CaptionShows(Window& window, ControlRef control) override {
         const HWND handle = Real(window).ControlHandle(control);
