@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form1table.h"
+#include "formmodel.h"
 #include "frmabout.h"
 #include "frmfame.h"
 #include "frmsplash.h"
@@ -21,11 +22,6 @@ bool Overlap(const ControlDesign& a, const ControlDesign& b) {
            b.top < a.top + a.height;
 }
 
-std::string NameOf(const ControlDesign& control) {
-    return control.index < 0 ? control.name
-                             : control.name + "(" + std::to_string(control.index) + ")";
-}
-
 TEST(Stacking, NoControlThatTakesTheFocusOverlapsAnotherOnItsSurface) {
     for (const WindowDesign& window :
          {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()}) {
@@ -35,7 +31,8 @@ TEST(Stacking, NoControlThatTakesTheFocusOverlapsAnotherOnItsSurface) {
             for (std::size_t j = 0; j < controls.size(); ++j) {
                 if (i == j || controls[j].container != controls[i].container) continue;
                 EXPECT_FALSE(Overlap(controls[i], controls[j]))
-                    << window.name << ": " << NameOf(controls[i]) << " and " << NameOf(controls[j]);
+                    << window.name << ": " << ControlName(controls[i].name, controls[i].index)
+                    << " and " << ControlName(controls[j].name, controls[j].index);
             }
         }
     }
