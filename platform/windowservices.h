@@ -4,7 +4,6 @@
 // events and the end of the program. Qt and Win32 each implement it; tests use a fake. The
 // shared rules over it (no nesting ticks, ending) are in runtime.h.
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
