@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "handles.h"
 #include "utf16.h"
 
 namespace {
@@ -36,12 +37,12 @@ void OwnerDataList::SetEntries(std::vector<std::string> entries) {
 }
 
 void OwnerDataList::FitRowsTo(HFONT font) {
-    const HDC dc = ::GetDC(list_);
-    const HGDIOBJ before = ::SelectObject(dc, font);
     TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, before);
-    ::ReleaseDC(list_, dc);
+    {
+        const WindowDc dc(list_);
+        const Selected chosen(dc.Get(), font);
+        ::GetTextMetricsW(dc.Get(), &metrics);
+    }
     ::SendMessageW(list_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
 }
 
@@ -53,9 +54,8 @@ void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF b
     const bool selected = (row.itemState & ODS_SELECTED) != 0;
     const COLORREF ground = selected ? ::GetSysColor(COLOR_HIGHLIGHT) : back;
     const COLORREF ink = selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
-    const HBRUSH brush = ::CreateSolidBrush(ground);
-    ::FillRect(row.hDC, &row.rcItem, brush);
-    ::DeleteObject(brush);
+    const UniqueBrush brush(::CreateSolidBrush(ground));
+    ::FillRect(row.hDC, &row.rcItem, brush.get());
     if (const std::string* entry = Entry(row.itemID)) {
         const std::wstring wide = Wide(std::string_view(*entry).substr(0, kShownBytes));
         RECT place = row.rcItem;
