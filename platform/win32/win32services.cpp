@@ -6,9 +6,7 @@
 
 #include "inputbox.h"
 #include "messagebox.h"
-#include "programinfo.h"
 #include "twips.h"
-#include "utf16.h"
 #include "win32timer.h"
 #include "win32window.h"
 
