@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "utf16.h"
+
 namespace {
 
 struct Ink {
@@ -78,9 +80,7 @@ void Paint(HWND label) {
         ::GetTextExtentPoint32W(dc, L"x", 1, &x);
         margin = x.cx / 2;
     }
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = WideWindowText(label);
 
     UINT format = DT_NOPREFIX | DT_TOP | DT_WORDBREAK;
     switch (::GetWindowLongPtrW(label, GWL_STYLE) & SS_TYPEMASK) {

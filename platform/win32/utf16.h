@@ -8,5 +8,7 @@
 #include "widetext_win.h"
 #include "win32api.h"
 
+// A window's text as the wide calls take it.
+std::wstring WideWindowText(HWND window);
 // A window's text, as the program holds texts.
 std::string WindowText(HWND window);

@@ -309,7 +309,7 @@ void Win32Window::CondenseToFit(Control& control) {
     }
     RECT area;
     ::GetClientRect(control.hwnd, &area);
-    const HFONT font = services_.Fonts().Fitting(design.font, Wide(WindowText(control.hwnd)),
+    const HFONT font = services_.Fonts().Fitting(design.font, WideWindowText(control.hwnd),
                                                  {Width(area), Height(area)}, design.wordWrap);
     if (font == control.font) return;
     control.font = font;

@@ -218,7 +218,7 @@ void Win32Window::PaintSurface(HWND surface, HDC dc) {
             const Selected font(dc, panel->font);
             TEXTMETRICW metrics{};
             ::GetTextMetricsW(dc, &metrics);
-            const std::wstring caption = Wide(WindowText(surface));
+            const std::wstring caption = WideWindowText(surface);
             RECT edge = area;
             if (!caption.empty()) edge.top = metrics.tmHeight / 2;
             ::DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);

@@ -32,13 +32,6 @@ bool IsObject(LPARAM lParam, LONG id) {
     return static_cast<DWORD>(lParam) == static_cast<DWORD>(id);
 }
 
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(length, 0)));
-    return text;
-}
-
 // Shown, and neither it nor a window it stands in disabled: a notice or the name prompt
 // disables the window under it.
 bool Reachable(HWND control) {
@@ -105,13 +98,13 @@ public:
 
     std::optional<std::wstring> Name() const override {
         if (!name_.empty()) return name_;
-        if (IsLabel()) return TextOf(control_);
+        if (IsLabel()) return WideWindowText(control_);
         return std::nullopt;
     }
 
     std::optional<std::wstring> Value() const override {
         if (design_.captionIsValue || design_.kind == ControlKind::textBox) {
-            return TextOf(control_);
+            return WideWindowText(control_);
         }
         return std::nullopt;
     }
