@@ -62,3 +62,10 @@ int StretchToFit(int needed, int available) {
     // Rounded down, so that the text fits rather than overflows by a pixel.
     return std::max(kNarrowestStretch, available * 100 / needed);
 }
+
+int CondensedStretch(int needed, int available, const std::function<bool(int stretch)>& fitsAt) {
+    for (int stretch = std::min(99, StretchToFit(needed, available));; stretch -= 2) {
+        const int tried = std::max(stretch, kNarrowestStretch);
+        if (fitsAt(tried) || tried == kNarrowestStretch) return tried;
+    }
+}

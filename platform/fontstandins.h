@@ -43,3 +43,9 @@ bool IsStandIn(std::string_view face, const FontInstalled& installed);
 // its place asks.
 inline constexpr int kNarrowestStretch = 60;
 int StretchToFit(int needed, int available);
+
+// The stretch for a text that does not fit at the face's own width: a first guess from the
+// widths, then narrower a step at a time, since measured widths do not shrink exactly in step
+// with the stretch; kNarrowestStretch where none fits. fitsAt draws the text at a stretch and
+// says whether it then fits.
+int CondensedStretch(int needed, int available, const std::function<bool(int stretch)>& fitsAt);

@@ -101,18 +101,16 @@ void CondenseToFit(QWidget* widget) {
     font.setStretch(QFont::Unstretched);
     widget->setFont(font);
     if (RoomForText(widget).Fits()) return;
-    // A first guess from the widths, then narrower a step at a time: measured widths do not
-    // shrink exactly in step with the stretch. Each width tried loads a font.
+    // Each width tried loads a font.
     const QFontMetrics metrics(font);
     const auto* label = qobject_cast<const QLabel*>(widget);
     const int lines = label && label->wordWrap()
                           ? std::max(1, label->contentsRect().height() / metrics.lineSpacing())
                           : 1;
-    int stretch = std::min(99, StretchToFit(metrics.horizontalAdvance(TextOf(widget)),
-                                            lines * widget->contentsRect().width()));
-    for (;; stretch -= 2) {
-        font.setStretch(std::max(stretch, kNarrowestStretch));
-        widget->setFont(font);
-        if (stretch <= kNarrowestStretch || RoomForText(widget).Fits()) return;
-    }
+    CondensedStretch(metrics.horizontalAdvance(TextOf(widget)),
+                     lines * widget->contentsRect().width(), [&](int stretch) {
+                         font.setStretch(stretch);
+                         widget->setFont(font);
+                         return RoomForText(widget).Fits();
+                     });
 }

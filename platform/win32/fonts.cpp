@@ -99,15 +99,10 @@ HFONT FontCache::Fitting(const FontDesign& font, std::wstring_view text, SIZE ar
     const HFONT own = Get(font);
     if (text.empty() || Face(font.face) == font.face) return own;
     if (Fits(TextSize(own, text, area, wrap), area)) return own;
-    // A first guess from the widths, then narrower a step at a time: widths do not shrink
-    // exactly in step with the stretch.
     const SIZE oneLine = TextSize(own, text, area, false);
     const int lines = wrap ? std::max<LONG>(1, area.cy / std::max<LONG>(1, oneLine.cy)) : 1;
-    int stretch = std::min(99, StretchToFit(oneLine.cx, lines * area.cx));
-    for (;; stretch -= 2) {
-        const HFONT narrower = Get(font, std::max(stretch, kNarrowestStretch));
-        if (stretch <= kNarrowestStretch || Fits(TextSize(narrower, text, area, wrap), area)) {
-            return narrower;
-        }
-    }
+    const int stretch = CondensedStretch(
+        static_cast<int>(oneLine.cx), static_cast<int>(lines * area.cx),
+        [&](int tried) { return Fits(TextSize(Get(font, tried), text, area, wrap), area); });
+    return Get(font, stretch);
 }
