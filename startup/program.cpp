@@ -1,8 +1,15 @@
 #include "program.h"
 
 #include "famelocation.h"
+#include "form1table.h"
+#include "frmfame.h"
+#include "frmsplash.h"
 #include "modeless.h"
 #include "module1.h"
+
+std::vector<WindowDesign> ProgramDesigns() {
+    return {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()};
+}
 
 Program::Program(Runtime& runtime, const SystemServices& system)
     : runtime_(runtime), system_(system) {}

@@ -5,11 +5,16 @@
 // long as the main window is open.
 
 #include <memory>
+#include <vector>
 
 #include "form1.h"
 #include "frmabout.h"
 #include "runtime.h"
 #include "systemservices.h"
+#include "windowdesign.h"
+
+// Every window the program can show, for the checks and tools that go over them all.
+std::vector<WindowDesign> ProgramDesigns();
 
 class Program {
 public:

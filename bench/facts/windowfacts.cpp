@@ -11,10 +11,7 @@
 #include <string>
 
 #include "form1.h"
-#include "form1table.h"
-#include "frmabout.h"
-#include "frmfame.h"
-#include "frmsplash.h"
+#include "program.h"
 #include "windowdesign.h"
 
 namespace {
@@ -32,8 +29,7 @@ void Print(const WindowDesign& window) {
 
 int main() {
     std::printf("title Form1 %s\n", Form1Title().c_str());
-    for (const WindowDesign& window :
-         {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()}) {
+    for (const WindowDesign& window : ProgramDesigns()) {
         Print(window);
     }
     return 0;

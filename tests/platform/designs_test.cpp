@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "form1table.h"
 #include "formmodel.h"
-#include "frmabout.h"
-#include "frmfame.h"
-#include "frmsplash.h"
+#include "program.h"
 
 TEST(ProgramDesigns, EveryWindowOfTheProgramPassesTheDesignCheck) {
-    for (const WindowDesign& design :
-         {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()}) {
+    for (const WindowDesign& design : ProgramDesigns()) {
         EXPECT_NO_THROW(CheckDesign(design)) << design.name;
         EXPECT_FALSE(design.name.empty());
     }

@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "form1table.h"
 #include "formmodel.h"
-#include "frmabout.h"
-#include "frmfame.h"
-#include "frmsplash.h"
+#include "program.h"
 
 namespace {
 
@@ -23,8 +20,7 @@ bool Overlap(const ControlDesign& a, const ControlDesign& b) {
 }
 
 TEST(Stacking, NoControlThatTakesTheFocusOverlapsAnotherOnItsSurface) {
-    for (const WindowDesign& window :
-         {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()}) {
+    for (const WindowDesign& window : ProgramDesigns()) {
         const std::vector<ControlDesign>& controls = window.controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             if (controls[i].tabIndex < 0) continue;

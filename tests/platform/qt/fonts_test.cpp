@@ -18,6 +18,7 @@
 #include "frmabout.h"
 #include "frmfame.h"
 #include "frmsplash.h"
+#include "program.h"
 #include "qtfonts.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-std::vector<WindowDesign> AllDesigns() {
-    return {Form1Table(), frmSplashDesign(), frmAboutDesign(), frmFameDesign()};
-}
+std::vector<WindowDesign> AllDesigns() { return ProgramDesigns(); }
 
 QString ObjectName(const ControlDesign& design) {
     if (design.index < 0) return QString::fromStdString(design.name);
