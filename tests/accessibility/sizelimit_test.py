@@ -169,6 +169,9 @@ def main():
         except sr.Failure as failure:
             print("FAIL:", failure)
             print("program exit status:", program.process.poll())
+            program.log.flush()
+            with open(program.log.name, errors="replace") as log:
+                print("program output:", log.read()[-4000:], sep="\n")
             return 1
         finally:
             program.stop()
