@@ -22,10 +22,12 @@ constexpr std::string_view kItemSeparator = "\",\"";
 
 FameSaveResult Failure(std::string reason) { return FameSaveResult{false, std::move(reason)}; }
 
+std::string SystemErrorText(const std::error_code& error) {
+    return "error del sistema (código " + std::to_string(error.value()) + ")";
+}
+
 std::string ReasonFor(const std::error_code& error) {
-    if (error.category() != std::generic_category()) {
-        return "error del sistema (código " + std::to_string(error.value()) + ")";
-    }
+    if (error.category() != std::generic_category()) return SystemErrorText(error);
 #ifdef EDQUOT
     if (error.value() == EDQUOT) return "no queda espacio en el disco";
 #endif
@@ -55,7 +57,7 @@ std::string ReasonFor(const std::error_code& error) {
         case std::errc::io_error:
             return "error de lectura o escritura en el disco";
         default:
-            return "error del sistema (código " + std::to_string(error.value()) + ")";
+            return SystemErrorText(error);
     }
 }
 
