@@ -42,9 +42,6 @@
 
 namespace {
 
-// Marks a control drawn in a stand-in face, condensed whenever its text would not fit.
-constexpr char kCondense[] = "condenseToFit";
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -264,6 +261,7 @@ void QtWindow::Build() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     controls_.resize(model_.Count(), nullptr);
+    condensed_.resize(model_.Count(), false);
     for (std::size_t i = 0; i < model_.Count(); ++i) BuildControl(i);
     BuildMenus();
     SetTabOrder();
@@ -419,7 +417,7 @@ void QtWindow::BuildControl(std::size_t index) {
         FitLabel(index);
     } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
                IsStandInFace(design.font.face.empty() ? WindowFont(design_) : design.font)) {
-        widget->setProperty(kCondense, true);
+        condensed_[index] = true;
         CondenseToFit(widget);
     }
 }
@@ -611,7 +609,7 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(text);
     }
-    if (widget->property(kCondense).toBool()) CondenseToFit(widget);
+    if (condensed_[index]) CondenseToFit(widget);
 }
 
 std::string QtWindow::Caption(ControlRef control) const { return model_.Find(control).caption; }
