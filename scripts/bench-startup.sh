@@ -2,9 +2,11 @@
 # Start-up against a minimal Qt window: on one virtual X server, runs the program's benchmark
 # and the minimal window in turn, seven times each, and prints every run and the medians: the
 # first pixels after the process started (and their ratio), how long the splash stayed, the gap
-# from the splash's going to the main window's first pixels, the resident and the proportional
-# memory (shared pages counted in part) 3 s after the window was shown. The minimal window takes
-# the splash's size from its design (window_facts).
+# from the splash's going to the main window's first pixels, and the resident, the proportional
+# (shared pages counted in part) and the private memory 3 s after the window was shown, each
+# with the lowest and highest of the runs. The proportional figure moves with how many other
+# processes share the libraries at the moment; the private one does not. The minimal window
+# takes the splash's size from its design (window_facts).
 # Usage: scripts/bench-startup.sh [build folder]   (default: build/default)
 set -eu
 
@@ -47,15 +49,69 @@ cat "$out"
 [ "$(grep -c '^program ' "$out")" -eq "$runs" ] && [ "$(grep -c '^minimal ' "$out")" -eq "$runs" ] ||
     { echo "some runs failed" >&2; exit 1; }
 
-median() {
-    grep "^$1 " "$out" | grep -o "$2=[0-9.-]*" | cut -d= -f2 | sort -n | sed -n "$(((runs + 1) / 2))p"
+# Medians with the lowest and highest of the runs. Resident memory is the process's own, but
+# the proportional figure of a page shared with n processes is 1/n of it: that one is taken
+# only over the pairs of runs in which both saw the fewest other Qt programs running.
+awk -v runs="$runs" '
+function sorted(list, n,    i, j, t) {
+    for (i = 2; i <= n; i++)
+        for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+            t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
+        }
 }
-program_pixels=$(median program first_pixels_ms)
-minimal_pixels=$(median minimal first_pixels_ms)
-echo "median: first pixels $program_pixels ms (minimal window $minimal_pixels ms," \
-    "$(echo "$program_pixels $minimal_pixels" | awk '{printf "%.2f", $1 / $2}')×);" \
-    "splash $(median program splash_ms) ms; gap to the main window $(median program gap_ms) ms;" \
-    "resident memory $(median program rss_kib) KiB (minimal window $(median minimal rss_kib) KiB);" \
-    "proportional memory $(median program pss_kib) KiB (minimal window" \
-    "$(median minimal pss_kib) KiB, $(echo "$(median program pss_kib) $(median minimal pss_kib)" |
-        awk '{printf "%.2f", $1 / $2}')×)"
+# Field f of the runs of kind k in the chosen pairs, sorted into list; returns how many.
+function collect(k, f, list,    i, n) {
+    n = 0
+    for (i = 1; i <= runs; i++) if (chosen[i]) list[++n] = value[k, i, f]
+    sorted(list, n)
+    return n
+}
+function median(k, f,    list, n) {
+    n = collect(k, f, list)
+    return list[int((n + 1) / 2)]
+}
+# "median (lowest–highest)"
+function figure(k, f, fmt,    list, n) {
+    n = collect(k, f, list)
+    return sprintf(fmt " (" fmt "–" fmt ")", list[int((n + 1) / 2)], list[1], list[n])
+}
+# The program over the minimal window, pair by pair.
+function paired(f,    i, n, list) {
+    n = 0
+    for (i = 1; i <= runs; i++) if (chosen[i]) list[++n] = value["program", i, f] / value["minimal", i, f]
+    sorted(list, n)
+    return sprintf("%.2f× (%.2f–%.2f×)", list[int((n + 1) / 2)], list[1], list[n])
+}
+function memory(name, f) {
+    printf "  %s: %s KiB, minimal window %s KiB; %.2f×, pair by pair %s\n", name,
+        figure("program", f, "%d"), figure("minimal", f, "%d"),
+        median("program", f) / median("minimal", f), paired(f)
+}
+{
+    seen[$1]++
+    for (i = 2; i <= NF; i++) {
+        split($i, kv, "=")
+        value[$1, seen[$1], kv[1]] = kv[2] + 0
+    }
+}
+END {
+    for (i = 1; i <= runs; i++) chosen[i] = 1
+    printf "median (lowest–highest): first pixels %s ms, minimal window %s ms, %.2f×; splash %s ms;" \
+        " gap to the main window %s ms\n", figure("program", "first_pixels_ms", "%.1f"),
+        figure("minimal", "first_pixels_ms", "%.1f"),
+        median("program", "first_pixels_ms") / median("minimal", "first_pixels_ms"),
+        median("program", "splash_ms"), median("program", "gap_ms")
+    print "memory 3 s after the window was shown:"
+    memory("resident", "rss_kib")
+    fewest = -1
+    for (i = 1; i <= runs; i++) {
+        pair = value["program", i, "sharers"] > value["minimal", i, "sharers"] ? \
+            value["program", i, "sharers"] : value["minimal", i, "sharers"]
+        sharers[i] = pair
+        if (fewest < 0 || pair < fewest) fewest = pair
+    }
+    quiet = 0
+    for (i = 1; i <= runs; i++) quiet += chosen[i] = sharers[i] == fewest
+    memory(sprintf("proportional (shared pages counted in part; the %d of %d pairs run with the" \
+        " fewest other Qt programs about, %d)", quiet, runs, fewest), "pss_kib")
+}' "$out"

@@ -20,6 +20,7 @@ public:
     double splashShown = -1, splashPainted = -1, splashHidden = -1, mainPainted = -1;
     long residentKib = -1;
     long proportionalKib = -1;
+    int sharers = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -40,6 +41,7 @@ protected:
             QTimer::singleShot(3000, mainWindow, [this, mainWindow] {
                 residentKib = ResidentKib();
                 proportionalKib = ProportionalKib();
+                sharers = OtherQtProcesses();
                 mainWindow->close();
             });
         }
@@ -55,9 +57,11 @@ int main(int argc, char* argv[]) {
     Watcher watcher;
     app.installEventFilter(&watcher);
     RunProgram();
-    std::printf("program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld pss_kib=%ld\n",
-                watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
-                watcher.mainPainted - watcher.splashHidden, watcher.residentKib,
-                watcher.proportionalKib);
+    std::printf(
+        "program first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f rss_kib=%ld pss_kib=%ld "
+        "sharers=%d\n",
+        watcher.splashPainted, watcher.splashHidden - watcher.splashShown,
+        watcher.mainPainted - watcher.splashHidden, watcher.residentKib, watcher.proportionalKib,
+        watcher.sharers);
     return watcher.residentKib > 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -52,3 +53,26 @@ inline long ResidentKib() { return ProcKib("/proc/self/status", "VmRSS:"); }
 // The resident memory with each shared page counted in part, as many processes share it: what
 // this process adds to the system.
 inline long ProportionalKib() { return ProcKib("/proc/self/smaps_rollup", "Pss:"); }
+
+// How many other processes map Qt's GUI library now. The proportional figure counts a page that
+// n processes share as 1/n of it, so runs taken while other Qt programs ran are not comparable
+// with quiet ones.
+inline int OtherQtProcesses() {
+    namespace fs = std::filesystem;
+    const std::string self = std::to_string(getpid());
+    int count = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename().string();
+        if (pid == self || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream maps(entry.path() / "maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            if (line.find("/libQt6Gui.so") != std::string::npos) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}

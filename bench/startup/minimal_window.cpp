@@ -19,6 +19,7 @@ public:
     double painted = -1;
     long residentKib = -1;
     long proportionalKib = -1;
+    int sharers = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -27,6 +28,7 @@ protected:
             QTimer::singleShot(3000, [this] {
                 residentKib = ResidentKib();
                 proportionalKib = ProportionalKib();
+                sharers = OtherQtProcesses();
                 QApplication::quit();
             });
         }
@@ -51,7 +53,7 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(width, height);
     window.show();
     QApplication::exec();
-    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld pss_kib=%ld\n", watcher.painted,
-                watcher.residentKib, watcher.proportionalKib);
+    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld pss_kib=%ld sharers=%d\n",
+                watcher.painted, watcher.residentKib, watcher.proportionalKib, watcher.sharers);
     return watcher.residentKib > 0 ? 0 : 1;
 }

@@ -42,9 +42,6 @@
 
 namespace {
 
-// Marks a control drawn in a stand-in face, condensed whenever its text would not fit.
-constexpr char kCondense[] = "condenseToFit";
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -71,11 +68,38 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A control in a system colour and the one the style writes on it (the button face and its
+// text, a field and its text) paints through those roles of the palette it inherits, as long as
+// no container has changed them: it then shares its parent's palette rather than holding a copy
+// of its own, as each of the 200 grid cells otherwise would.
+bool PaintThroughSystemRoles(QWidget* widget, const std::optional<Colour>& back,
+                             const std::optional<Colour>& text) {
+    if (!back || !back->system || !text || !text->system) return false;
+    const auto backRole = SystemColourRole(*back->system);
+    const auto textRole = SystemColourRole(*text->system);
+    const bool pair = (backRole == QPalette::Button && textRole == QPalette::ButtonText) ||
+                      (backRole == QPalette::Base && textRole == QPalette::Text);
+    if (!pair) return false;
+    const QPalette inherited = widget->palette();
+    const QPalette system = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {*backRole, *textRole}) {
+            if (inherited.brush(group, role) != system.brush(group, role)) return false;
+        }
+    }
+    widget->setBackgroundRole(*backRole);
+    widget->setForegroundRole(*textRole);
+    widget->setAutoFillBackground(true);
+    return true;
+}
+
 // Back colour for every state; text colour only for the enabled states, so a disabled control
 // still greys out its text. Buttons and text boxes colour their own faces.
 void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>& back,
                   const std::optional<Colour>& text) {
     if (!back && !text) return;
+    const bool ownFace = kind == ControlKind::commandButton || kind == ControlKind::textBox;
+    if (!ownFace && PaintThroughSystemRoles(widget, back, text)) return;
     QPalette palette = widget->palette();
     QPalette::ColorRole backRole = QPalette::Window;
     QPalette::ColorRole textRole = QPalette::WindowText;
@@ -237,6 +261,7 @@ void QtWindow::Build() {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     controls_.resize(model_.Count(), nullptr);
+    condensed_.resize(model_.Count(), false);
     for (std::size_t i = 0; i < model_.Count(); ++i) BuildControl(i);
     BuildMenus();
     SetTabOrder();
@@ -392,7 +417,7 @@ void QtWindow::BuildControl(std::size_t index) {
         FitLabel(index);
     } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
                IsStandInFace(design.font.face.empty() ? WindowFont(design_) : design.font)) {
-        widget->setProperty(kCondense, true);
+        condensed_[index] = true;
         CondenseToFit(widget);
     }
 }
@@ -584,7 +609,7 @@ void QtWindow::SetCaption(ControlRef control, std::string_view caption) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(text);
     }
-    if (widget->property(kCondense).toBool()) CondenseToFit(widget);
+    if (condensed_[index]) CondenseToFit(widget);
 }
 
 std::string QtWindow::Caption(ControlRef control) const { return model_.Find(control).caption; }

@@ -101,6 +101,9 @@ private:
     QPointer<FormWidget> widget_;
     QWidget* client_ = nullptr;
     std::vector<QWidget*> controls_;  // as the model orders them
+    // Drawn in a stand-in face, so condensed whenever a caption would not fit; a flag here
+    // rather than a property on each widget, which would cost it a list of its own.
+    std::vector<bool> condensed_;
     std::vector<QAction*> menus_;
     bool closingByProgram_ = false;
 };

@@ -1,26 +1,29 @@
 #include "systemcolours.h"
 
 #include <QApplication>
-#include <QPalette>
 
-QColor SystemColourValue(SystemColour colour) {
-    const QPalette palette = QApplication::palette();
+std::optional<QPalette::ColorRole> SystemColourRole(SystemColour colour) {
     switch (colour) {
         case SystemColour::menu:
-            // Styles may give menus a palette of their own, apart from the window's.
-            return QApplication::palette("QMenu").color(QPalette::Window);
+            return std::nullopt;
         case SystemColour::window:
-            return palette.color(QPalette::Base);
+            return QPalette::Base;
         case SystemColour::windowText:
-            return palette.color(QPalette::Text);
+            return QPalette::Text;
         case SystemColour::highlightText:
-            return palette.color(QPalette::HighlightedText);
+            return QPalette::HighlightedText;
         case SystemColour::btnFace:
-            return palette.color(QPalette::Button);
+            return QPalette::Button;
         case SystemColour::btnText:
-            return palette.color(QPalette::ButtonText);
+            return QPalette::ButtonText;
     }
-    return palette.color(QPalette::Button);
+    return QPalette::Button;
+}
+
+QColor SystemColourValue(SystemColour colour) {
+    if (const auto role = SystemColourRole(colour)) return QApplication::palette().color(*role);
+    // Styles may give menus a palette of their own, apart from the window's.
+    return QApplication::palette("QMenu").color(QPalette::Window);
 }
 
 QColor ToQColor(const Colour& colour) {

@@ -3,8 +3,13 @@
 // of the user's desktop so they follow its scheme.
 
 #include <QColor>
+#include <QPalette>
+#include <optional>
 
 #include "colour.h"
 
+// The role of the application's palette that holds a system colour; none for the menus', which
+// styles may keep in a palette of their own.
+std::optional<QPalette::ColorRole> SystemColourRole(SystemColour colour);
 QColor SystemColourValue(SystemColour colour);
 QColor ToQColor(const Colour& colour);

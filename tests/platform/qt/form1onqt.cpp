@@ -68,7 +68,8 @@ QString Form1OnQt::Status() const { return Child<QLabel>("lblEstado")->text(); }
 QString Form1OnQt::Message() const { return Child<QLabel>("lblMensajes")->text(); }
 
 QColor Form1OnQt::CellBack(Grid grid, int index) const {
-    return Cell(grid, index)->palette().color(QPalette::Window);
+    const QLabel* cell = Cell(grid, index);
+    return cell->palette().color(cell->backgroundRole());
 }
 
 QStringList Form1OnQt::GridTexts(Grid grid) const {

@@ -205,6 +205,53 @@ private slots:
         QCOMPARE(PixelOnScreen(opened, QPoint(150, 200)), QColor(0, 0, 255));
     }
 
+    // A label in a system colour and the one the style writes on it shares its window's
+    // palette, through those roles; any other pair takes a palette of its own. Either way it
+    // shows the same colours, and a later back colour paints over the shared one.
+    void systemColourPairsShareTheWindowsPalette_data() {
+        QTest::addColumn<Colour>("back");
+        QTest::addColumn<Colour>("text");
+        QTest::addColumn<bool>("shared");
+        const Colour btnFace = Colour::System(SystemColour::btnFace);
+        QTest::newRow("the button face and its text")
+            << btnFace << Colour::System(SystemColour::btnText) << true;
+        QTest::newRow("a field and its text") << Colour::System(SystemColour::window)
+                                              << Colour::System(SystemColour::windowText) << true;
+        QTest::newRow("the button face with red text") << btnFace << kRed << false;
+        QTest::newRow("the button face with the field's text")
+            << btnFace << Colour::System(SystemColour::windowText) << false;
+    }
+    void systemColourPairsShareTheWindowsPalette() {
+        QFETCH(Colour, back);
+        QFETCH(Colour, text);
+        QFETCH(bool, shared);
+        ControlDesign cell = Control("lblCelda", ControlKind::label, 0, 0, 1500, 750);
+        cell.back = back;
+        cell.text = text;
+        cell.caption = "W";
+        ControlDesign second = cell;
+        second.name = "lblOtra";
+        second.left = 3000;
+        WindowDesign design = TestWindowDesign({cell, second});
+        design.back = kBlue;
+        OpenedWindow opened(services_, design);
+        QWidget* widget = opened.Get("lblCelda");
+
+        QCOMPARE(widget->testAttribute(Qt::WA_SetPalette), !shared);
+        const QPalette palette = widget->palette();
+        QCOMPARE(palette.color(QPalette::Active, widget->backgroundRole()), ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Inactive, widget->backgroundRole()), ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Active, widget->foregroundRole()), ToQColor(text));
+        QVERIFY(palette.color(QPalette::Disabled, widget->foregroundRole()) != ToQColor(text));
+        QCOMPARE(PixelOnScreen(opened, QPoint(90, 45)), ToQColor(back));
+        QCOMPARE(PixelOnScreen(opened, QPoint(150, 200)), QColor(0, 0, 255));
+
+        opened.window->SetBackColour({"lblCelda"}, kYellow);
+        QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(255, 255, 0));
+        QCOMPARE(PixelOnScreen(opened, QPoint(90, 45)), QColor(255, 255, 0));
+        QCOMPARE(PixelOnScreen(opened, QPoint(290, 45)), ToQColor(back));
+    }
+
     void namedFonts_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<double>("points");
