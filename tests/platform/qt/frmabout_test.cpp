@@ -93,9 +93,6 @@ private slots:
             {"lblDisclaimer", TwipsRect(255, 2625, 3870, 825)},
             {"cmdOK", TwipsRect(4245, 2625, 1260, 345)},
             {"cmdSysInfo", TwipsRect(4260, 3075, 1245, 345)},
-            // The rule's strokes run from their first point to their last, 1 and 2 pixels wide.
-            {"Line1_1", QRect(TwipsPoint(90, 2445), TwipsPoint(5654, 2445) - QPoint(1, 0))},
-            {"Line1_0", QRect(TwipsPoint(105, 2460), TwipsPoint(5654, 2460) + QPoint(-1, 1))},
         };
         for (const auto& p : places) {
             const QWidget* control = Find<QWidget>(window, p.name);

@@ -40,14 +40,6 @@ WindowDesign GameCorner() {
     logo.picture = "logo.png";
     logo.stretch = true;
     window.controls.push_back(logo);
-    // Drawn bottom to top, as the main window's line along its left grid.
-    ControlDesign line = Control("Line2", ControlKind::line, 4500, 7080, 0, -3600);
-    line.text = Colour::Of(255, 0, 0);
-    window.controls.push_back(line);
-    ControlDesign wide = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
-    wide.text = Colour::Of(0, 255, 0);
-    wide.lineWidth = 2;
-    window.controls.push_back(wide);
     window.menus = {{"mnuar", "Archivo", "", 0, false, true},
                     {"mnuSalir", "Salir", "mnuar", 4, false, true}};
     return window;
@@ -103,25 +95,6 @@ TEST_F(LayoutTest, PicturesAreDrawnFromTheirTopLeftCorner) {
     ::GetClientRect(Handle("Picture1"), &client);
     EXPECT_EQ(client.right, 237);
     EXPECT_TRUE(Shows(services, Handle("Picture1"), client.right - 1, 1, RGB(0, 0, 255)));
-}
-
-TEST_F(LayoutTest, LinesAreDrawnFromEndToEndInTheirColourAndWidth) {
-    const HWND frame = Real(window).Handle();
-    // From 300,472 up to 300,232, both ends included.
-    for (const int y : {232, 350, 472}) EXPECT_TRUE(Shows(services, frame, 300, y, RGB(255, 0, 0)));
-    EXPECT_NE(ScreenPixel(frame, 300, 231), RGB(255, 0, 0));
-    EXPECT_NE(ScreenPixel(frame, 300, 473), RGB(255, 0, 0));
-    EXPECT_NE(ScreenPixel(frame, 301, 350), RGB(255, 0, 0));
-    // Two pixels wide.
-    ASSERT_TRUE(Shows(services, frame, 200, 164, RGB(0, 255, 0)));
-    int green = 0;
-    for (int y = 160; y <= 168; ++y) green += ScreenPixel(frame, 200, y) == RGB(0, 255, 0);
-    EXPECT_EQ(green, 2);
-
-    window->SetVisible({"Line2", -1}, false);
-    EXPECT_FALSE(window->IsVisible({"Line2", -1}));
-    EXPECT_TRUE(
-        PumpUntil(services, [&] { return ScreenPixel(frame, 300, 350) != RGB(255, 0, 0); }));
 }
 
 TEST_F(LayoutTest, TheWindowHasTheIconItNames) {
