@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "form1table.h"
@@ -15,6 +16,11 @@
 #include "frmfame.h"
 #include "frmsplash.h"
 #include "toolkit.h"
+
+// Boxes print as a place, not as bytes.
+void PrintTo(const Box& box, std::ostream* out) {
+    *out << box.left << "," << box.top << " " << box.width << "x" << box.height;
+}
 
 namespace {
 

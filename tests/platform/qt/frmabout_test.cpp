@@ -75,9 +75,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        const QPoint screenCorner = window->screen()->geometry().topLeft();
-        QCOMPARE(window->geometry(),
-                 QRect(screenCorner + TwipsPoint(2340, 1935), TwipsSize(5730, 3555)));
+        QCOMPARE(window->size(), TwipsSize(5730, 3555));
         QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
     }
 

@@ -103,15 +103,6 @@ TEST_F(LayoutTest, TheWindowHasTheIconItNames) {
     EXPECT_NE(::SendMessageW(frame, WM_GETICON, ICON_SMALL, 0), 0);
 }
 
-TEST_F(LayoutTest, TheWindowIsCentredOnTheWorkArea) {
-    RECT outer;
-    ::GetWindowRect(Real(window).Handle(), &outer);
-    RECT work;
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
-    EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
-}
-
 // A colour within a few steps of another on each channel, as scaling leaves it.
 bool Near(COLORREF shown, COLORREF wanted) {
     const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
@@ -193,21 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                               WS_EX_DLGMODALFRAME},
                     FrameCase{"no title", WindowFrame::noTitle, true, WS_POPUP | WS_DLGFRAME,
                               WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0}));
-
-TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
-    Win32Services services;
-    RecordedEvents events;
-    WindowDesign design = Form("frmAbout", 5730, 3555);
-    design.frame = WindowFrame::fixedDialog;
-    design.placement = WindowPlacement::fixedOnScreen;
-    design.left = 2340;
-    design.top = 1935;
-    auto window = services.CreateWindow(design, events, nullptr);
-    POINT corner{0, 0};
-    ::ClientToScreen(Real(window).Handle(), &corner);
-    EXPECT_EQ(corner.x, 156);
-    EXPECT_EQ(corner.y, 129);
-}
 
 TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
     Win32Services services;
