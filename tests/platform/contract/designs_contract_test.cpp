@@ -99,14 +99,17 @@ void ExpectDesignedFont(Toolkit& toolkit, Window& window, const WindowDesign& de
     EXPECT_EQ(shown.italic, wanted.italic);
 }
 
-class ProgramWindows : public testing::TestWithParam<WindowDesign (*)()> {};
-
-TEST_P(ProgramWindows, StandAsDesigned) {
+// Each program window, made on this binary's toolkit.
+class ProgramWindows : public testing::TestWithParam<WindowDesign (*)()> {
+protected:
     const std::unique_ptr<Toolkit> toolkit = MakeToolkit();
     const WindowDesign design = GetParam()();
     WindowEvents events;
     const std::unique_ptr<Window> window =
         toolkit->Services().CreateWindow(design, events, nullptr);
+};
+
+TEST_P(ProgramWindows, StandAsDesigned) {
     EXPECT_EQ(window->Title(), design.caption);
     for (const ControlDesign& control : design.controls) {
         SCOPED_TRACE(design.name + "." + ControlName(control.name, control.index));
@@ -140,11 +143,6 @@ TEST_P(ProgramWindows, StandAsDesigned) {
 // Centred on the work area, or with the client area's corner at its designed point from the
 // screen's corner; where the system places a window, on the screen at least.
 TEST_P(ProgramWindows, OpenWhereTheirDesignPlacesThem) {
-    const std::unique_ptr<Toolkit> toolkit = MakeToolkit();
-    const WindowDesign design = GetParam()();
-    WindowEvents events;
-    const std::unique_ptr<Window> window =
-        toolkit->Services().CreateWindow(design, events, nullptr);
     toolkit->ShowActive(*window);
     const Box frame = toolkit->FrameShows(*window);
     const Box work = toolkit->WorkAreaShows();

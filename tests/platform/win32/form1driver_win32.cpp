@@ -47,12 +47,7 @@ public:
         if (!PumpUntil(game_.services.Real(), [&] { return ::GetForegroundWindow() == main; })) {
             return false;
         }
-        INPUT keys[2] = {};
-        keys[0].type = INPUT_KEYBOARD;
-        keys[0].ki.wVk = static_cast<WORD>(VK_F1 + number - 1);
-        keys[1] = keys[0];
-        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, keys, sizeof(INPUT));
+        PressFunctionKey(number);
         // Pressed once its release has been handled, or once the key has ended the program,
         // after which nothing takes the release.
         return PumpUntil(game_.services.Real(), [this] {
