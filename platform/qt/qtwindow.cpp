@@ -256,8 +256,9 @@ void QtWindow::Place() {
         design_.placement, ToBox(screen->availableGeometry()), ToBox(screen->geometry()),
         {frame.width(), frame.height(), client.x(), client.y()}, fixed.x(), fixed.y());
     // The geometry of a window is its client area, inside the frame.
-    if (place)
+    if (place) {
         widget_->setGeometry(QRect(QPoint(place->left, place->top) + client, widget_->size()));
+    }
 }
 
 void QtWindow::BuildControl(std::size_t index) {
