@@ -12,6 +12,7 @@
 #include "labelcaption.h"
 #include "menubar.h"
 #include "styles.h"
+#include "twips.h"
 #include "utf16.h"
 #include "win32services.h"
 #include "windowplacement.h"
@@ -37,10 +38,16 @@ int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
 // The pixels a line covers, by the form model's rule, from its ends rounded as the services
-// round every edge. The line's window is that strip, so what it invalidates is the line alone.
+// round every edge. Its width is in pixels at 96 DPI, and grows with the screen as every size in
+// twips does, so the about window's two strokes still touch at 144 DPI. The line's window is
+// that strip, so what it invalidates is the line alone.
 RECT LinePlace(const Win32Services& services, const ControlDesign& line) {
+    constexpr int kTwipsPerPixelAt96 = kTwipsPerInch / 96;
+    const int across = std::max(line.lineWidth, 1) * kTwipsPerPixelAt96;
     const RECT ends = services.Place(line.left, line.top, line.width, line.height);
-    const Box strip = LineStrip(ends.left, ends.top, ends.right, ends.bottom, line.lineWidth);
+    const RECT wide = services.Place(line.left, line.top, across, across);
+    const int thickness = line.height == 0 ? Height(wide) : Width(wide);
+    const Box strip = LineStrip(ends.left, ends.top, ends.right, ends.bottom, thickness);
     return {strip.left, strip.top, strip.left + strip.width, strip.top + strip.height};
 }
 

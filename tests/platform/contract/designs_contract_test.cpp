@@ -51,11 +51,13 @@ bool StandsAtItsDesignedPlace(const ControlDesign& control) {
 void ExpectLineFromEndToEnd(Toolkit& toolkit, Window& window, const ControlDesign& line) {
     const Box from = toolkit.Pixels({line.left, line.top, 0, 0});
     const Box to = toolkit.Pixels({line.left + line.width, line.top + line.height, 0, 0});
-    const int across = std::max(line.lineWidth, 1) - 1;
+    // Its width across, in pixels at 96 DPI, as wide on the screen as that many 15 twips.
+    const int wide = std::max(line.lineWidth, 1) * 15;
+    const Box across = toolkit.Pixels({line.left, line.top, wide, wide});
     const int firstX = std::min(from.left, to.left);
     const int firstY = std::min(from.top, to.top);
-    const int lastX = std::max(from.left, to.left) + (line.width == 0 ? across : 0);
-    const int lastY = std::max(from.top, to.top) + (line.height == 0 ? across : 0);
+    const int lastX = std::max(from.left, to.left) + (line.width == 0 ? across.width - 1 : 0);
+    const int lastY = std::max(from.top, to.top) + (line.height == 0 ? across.height - 1 : 0);
     EXPECT_EQ(toolkit.Place(window, {line.name, line.index}),
               (Box{firstX, firstY, lastX - firstX + 1, lastY - firstY + 1}));
 }
