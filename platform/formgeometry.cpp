@@ -24,6 +24,12 @@ Box FitToText(const Box& designed, TextAlignment alignment, int neededWidth, int
 }
 
 Box LineStrip(int x1, int y1, int x2, int y2, int thickness) {
-    return {std::min(x1, x2), std::min(y1, y2), std::max(std::abs(x2 - x1), thickness),
-            std::max(std::abs(y2 - y1), thickness)};
+    Box strip{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+    const int wide = std::max(thickness, 1);
+    if (strip.height == 1) {
+        strip.height = wide;
+    } else if (strip.width == 1) {
+        strip.width = wide;
+    }
+    return strip;
 }

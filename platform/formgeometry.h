@@ -24,6 +24,8 @@ inline Box DesignedBox(const ControlDesign& control) {
 // it needs more height. It never gets smaller than designed.
 Box FitToText(const Box& designed, TextAlignment alignment, int neededWidth, int neededHeight);
 
-// A line from (x1, y1) to (x2, y2), both ends included, drawn thickness units wide: the strip
-// it covers, at least thickness wide and high.
+// A line from (x1, y1) to (x2, y2) in pixels, both ends included, as a form's line draws it: so
+// the main window's line from the top of its grid to the bottom row of the last cells runs the
+// grid's whole height. A line thicker than a pixel grows down from one along the width and
+// right from one along the height; one along neither axis covers its bounding box.
 Box LineStrip(int x1, int y1, int x2, int y2, int thickness);

@@ -38,6 +38,7 @@
 #include "qtservices.h"
 #include "systemcolours.h"
 #include "twips.h"
+#include "windowplacement.h"
 #include "wrapcheckbox.h"
 
 namespace {
@@ -123,8 +124,9 @@ void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>
 }
 
 QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
+Box ToBox(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
-// A line of lineWidth pixels from one end to the other, drawn as a filled strip.
+// A line from one end to the other, both included, drawn as a filled strip.
 QRect LineRect(const ControlDesign& design) {
     const QPoint from = TwipsPoint(design.left, design.top);
     const QPoint to = TwipsPoint(design.left + design.width, design.top + design.height);
@@ -272,21 +274,15 @@ void QtWindow::Build() {
 void QtWindow::Place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    switch (design_.placement) {
-        case WindowPlacement::centreScreen: {
-            const QRect area = screen->availableGeometry();
-            widget_->move(area.x() + (area.width() - widget_->width()) / 2,
-                          area.y() + (area.height() - widget_->height()) / 2);
-            break;
-        }
-        case WindowPlacement::fixedOnScreen:
-            // The geometry of a window is its client area.
-            widget_->setGeometry(
-                QRect(screen->geometry().topLeft() + TwipsPoint(design_.left, design_.top),
-                      widget_->size()));
-            break;
-        case WindowPlacement::systemDefault:
-            break;
+    const QRect frame = widget_->frameGeometry();
+    const QPoint client = widget_->geometry().topLeft() - frame.topLeft();
+    const QPoint fixed = TwipsPoint(design_.left, design_.top);
+    const std::optional<Box> place = FrameOnScreen(
+        design_.placement, ToBox(screen->availableGeometry()), ToBox(screen->geometry()),
+        {frame.width(), frame.height(), client.x(), client.y()}, fixed.x(), fixed.y());
+    // The geometry of a window is its client area, inside the frame.
+    if (place) {
+        widget_->setGeometry(QRect(QPoint(place->left, place->top) + client, widget_->size()));
     }
 }
 

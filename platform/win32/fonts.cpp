@@ -106,3 +106,13 @@ HFONT FontCache::Fitting(const FontDesign& font, std::wstring_view text, SIZE ar
         [&](int tried) { return Fits(TextSize(Get(font, tried), text, area, wrap), area); });
     return Get(font, stretch);
 }
+
+std::optional<FontDesign> FontCache::Asked(HFONT font) const {
+    for (const auto& [key, made] : fonts_) {
+        if (made.get() == font) {
+            const auto& [face, points, bold, italic, stretch] = key;
+            return FontDesign{face, points, bold, italic};
+        }
+    }
+    return std::nullopt;
+}

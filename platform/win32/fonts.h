@@ -5,6 +5,7 @@
 #include "win32api.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +33,9 @@ public:
     // stand-in condensed just as far as the text needs. A face the system holds is never
     // condensed.
     HFONT Fitting(const FontDesign& font, std::wstring_view text, SIZE area, bool wrap);
+    // The font that this cache made as that handle, as it was asked for, before its stand-in
+    // and its condensing; none for a handle it did not make.
+    std::optional<FontDesign> Asked(HFONT font) const;
 
 private:
     const std::string& Face(const std::string& face);

@@ -12,8 +12,10 @@
 #include "labelcaption.h"
 #include "menubar.h"
 #include "styles.h"
+#include "twips.h"
 #include "utf16.h"
 #include "win32services.h"
+#include "windowplacement.h"
 
 namespace {
 
@@ -35,17 +37,18 @@ void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
-// The pixels a line covers, both its ends included; a line thicker than a pixel grows down
-// from a line along the width and right from one along the height. The designs' lines run
-// along an axis: another would fill its bounding box.
+// The pixels a line covers, by the form model's rule, from its ends rounded as the services
+// round every edge. Its width is in pixels at 96 DPI, and grows with the screen as every size in
+// twips does, so the about window's two strokes still touch at 144 DPI. The line's window is
+// that strip, so what it invalidates is the line alone.
 RECT LinePlace(const Win32Services& services, const ControlDesign& line) {
+    constexpr int kTwipsPerPixelAt96 = kTwipsPerInch / 96;
+    const int across = std::max(line.lineWidth, 1) * kTwipsPerPixelAt96;
     const RECT ends = services.Place(line.left, line.top, line.width, line.height);
-    const int thickness = std::max(line.lineWidth, 1);
-    const RECT box{std::min(ends.left, ends.right), std::min(ends.top, ends.bottom),
-                   std::max(ends.left, ends.right) + 1, std::max(ends.top, ends.bottom) + 1};
-    if (box.bottom - box.top == 1) return {box.left, box.top, box.right, box.top + thickness};
-    if (box.right - box.left == 1) return {box.left, box.top, box.left + thickness, box.bottom};
-    return box;
+    const RECT wide = services.Place(line.left, line.top, across, across);
+    const int thickness = line.height == 0 ? Height(wide) : Width(wide);
+    const Box strip = LineStrip(ends.left, ends.top, ends.right, ends.bottom, thickness);
+    return {strip.left, strip.top, strip.left + strip.width, strip.top + strip.height};
 }
 
 void MoveTo(HWND window, const RECT& place) {
@@ -136,28 +139,18 @@ void Win32Window::FitClientArea() {
 void Win32Window::Place() {
     RECT outer;
     ::GetWindowRect(hwnd_, &outer);
-    int left = outer.left;
-    int top = outer.top;
-    switch (design_.placement) {
-        case WindowPlacement::centreScreen: {
-            RECT work;
-            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            left = work.left + (Width(work) - Width(outer)) / 2;
-            top = work.top + (Height(work) - Height(outer)) / 2;
-            break;
-        }
-        case WindowPlacement::fixedOnScreen: {
-            // The description places the client area's corner, not the frame's.
-            POINT client{0, 0};
-            ::ClientToScreen(hwnd_, &client);
-            left += services_.PixelsX(design_.left) - client.x;
-            top += services_.PixelsY(design_.top) - client.y;
-            break;
-        }
-        case WindowPlacement::systemDefault:
-            return;
-    }
-    ::SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT client{0, 0};
+    ::ClientToScreen(hwnd_, &client);
+    RECT work;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const Box screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    const std::optional<Box> place =
+        FrameOnScreen(design_.placement, {work.left, work.top, Width(work), Height(work)}, screen,
+                      {Width(outer), Height(outer), client.x - outer.left, client.y - outer.top},
+                      services_.PixelsX(design_.left), services_.PixelsY(design_.top));
+    if (!place) return;
+    ::SetWindowPos(hwnd_, nullptr, place->left, place->top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::CreateControls() {

@@ -59,6 +59,10 @@ Box FakeWindow::PlaceOf(ControlRef control) const {
     const FakeControl& state = model_.Find(control);
     const Box twips = DesignedBox(*state.design);
     const Box designed{twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15};
+    if (state.design->kind == ControlKind::line) {
+        return LineStrip(designed.left, designed.top, designed.left + designed.width,
+                         designed.top + designed.height, state.design->lineWidth);
+    }
     if (!state.design->fitText) return designed;
     const auto characters = std::count_if(state.caption.begin(), state.caption.end(),
                                           [](char c) { return (c & 0xC0) != 0x80; });

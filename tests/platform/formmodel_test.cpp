@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "formgeometry.h"
 #include "formmodel.h"
+#include "windowplacement.h"
 
 namespace {
 
@@ -217,10 +219,35 @@ TEST(FormGeometry, ALabelGrowsFromItsDesignedPlaceKeepingItsAlignmentsAnchor) {
     }
 }
 
-TEST(FormGeometry, ALineCoversTheStripBetweenItsEndsAtLeastItsThicknessWide) {
-    EXPECT_EQ(LineStrip(10, 40, 110, 40, 2), (Box{10, 40, 100, 2}));
-    EXPECT_EQ(LineStrip(110, 40, 10, 40, 1), (Box{10, 40, 100, 1}));
-    EXPECT_EQ(LineStrip(5, 90, 5, 30, 3), (Box{5, 30, 3, 60}));
+TEST(WindowPlacement, AWindowOpensCentredOnTheWorkAreaOrWithItsClientAtItsPoint) {
+    const Box screen{0, 0, 1000, 800};
+    const Box work{0, 40, 1000, 740};  // a task bar along the top
+    const FrameMetrics frame{300, 200, 4, 24};
+    struct PlaceCase {
+        WindowPlacement placement;
+        FrameMetrics frame;
+        std::optional<Box> expected;
+    };
+    const PlaceCase cases[] = {
+        {WindowPlacement::centreScreen, frame, Box{350, 310, 300, 200}},
+        {WindowPlacement::centreScreen, {301, 201, 0, 0}, Box{349, 309, 301, 201}},
+        // Larger than the work area: its title bar and left edge stay on it.
+        {WindowPlacement::centreScreen, {1200, 900, 4, 24}, Box{0, 40, 1200, 900}},
+        {WindowPlacement::fixedOnScreen, frame, Box{156, 105, 300, 200}},
+        {WindowPlacement::systemDefault, frame, std::nullopt},
+    };
+    for (const PlaceCase& c : cases) {
+        EXPECT_EQ(FrameOnScreen(c.placement, work, screen, c.frame, 160, 129), c.expected)
+            << static_cast<int>(c.placement) << " " << c.frame.width << "x" << c.frame.height;
+    }
+}
+
+TEST(FormGeometry, ALineCoversBothItsEndsAndGrowsAcrossItselfToItsThickness) {
+    EXPECT_EQ(LineStrip(10, 40, 110, 40, 2), (Box{10, 40, 101, 2}));
+    EXPECT_EQ(LineStrip(110, 40, 10, 40, 1), (Box{10, 40, 101, 1}));
+    EXPECT_EQ(LineStrip(5, 90, 5, 30, 3), (Box{5, 30, 3, 61}));
+    EXPECT_EQ(LineStrip(5, 30, 5, 30, 0), (Box{5, 30, 1, 1}));
+    EXPECT_EQ(LineStrip(0, 0, 9, 4, 2), (Box{0, 0, 10, 5}));
 }
 
 }  // namespace

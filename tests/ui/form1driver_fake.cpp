@@ -2,6 +2,8 @@
 // the questions are answered as they open, and the about window is the real one.
 
 #include <deque>
+#include <string>
+#include <utility>
 
 #include "form1driver.h"
 #include "form1game.h"
@@ -13,6 +15,9 @@ public:
     explicit FakeForm1Driver(std::uint64_t seed) : game_(seed) {
         // Only questions take answers, as the real boxes do; an OK box just closes.
         game_.services.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
+            if (!menuUnderNotice_.first.empty() && shown.request.text == menuUnderNotice_.first) {
+                game_.window().UserMenu(std::exchange(menuUnderNotice_, {}).second);
+            }
             if (shown.request.kind != MessageBoxKind::yesNoDefaultNo) return;
             game_.services.answers.push_back(questions_.empty() ? MessageBoxResult::no
                                                                 : questions_.front());
@@ -30,6 +35,16 @@ public:
         return game_.window().UserType(control, text);
     }
     bool Menu(std::string_view menu) override { return game_.window().UserMenu(menu); }
+    // The item that the key stands for, as the model reaches it.
+    bool FunctionKey(int number) override {
+        for (const MenuDesign& item : game_.window().Design().menus) {
+            if (item.functionKey == number) return game_.window().UserMenu(item.name);
+        }
+        return false;
+    }
+    void MenuUnderNotice(std::string_view notice, std::string_view menu) override {
+        menuUnderNotice_ = {std::string(notice), std::string(menu)};
+    }
     void CloseButton() override { game_.window().UserClose(); }
     void CloseButtonWhileBusy() override {
         game_.services.onPump = [this] {
@@ -78,6 +93,7 @@ public:
 private:
     Form1Game game_;
     std::deque<MessageBoxResult> questions_;
+    std::pair<std::string, std::string> menuUnderNotice_;  // the notice's text, the item
 };
 
 }  // namespace

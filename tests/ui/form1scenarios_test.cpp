@@ -1,6 +1,7 @@
 // The main window's scenarios, written once and played on every toolkit: a whole game won and
 // recorded, a defeat, the reset, the reveal, help and history, the about window, the hall of
-// fame, and every way of ending the program.
+// fame, and every way of ending the program (the close button, "Salir" by its menu, by F4 and
+// under an open notice).
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,28 @@ INSTANTIATE_TEST_SUITE_P(
                                    game.TickComputer();
                                    game.TickComputer();
                                    EXPECT_TRUE(game.Menu("mnuSalir"));
+                               }},
+                    EndingCase{"f4BetweenTheComputersTicks",
+                               [](Form1Scenario& scenario, Form1Driver& game) {
+                                   scenario.StartBattle();
+                                   game.random().PushCell(5, 5);
+                                   game.ClickCell(Grid::computerGrid, 99);
+                                   game.TickComputer();
+                                   game.TickComputer();
+                                   EXPECT_EQ(game.Caption("lblMensajes"),
+                                             "Mi tiro es: 5,5. Le erré");
+                                   EXPECT_TRUE(game.FunctionKey(4));
+                                   EXPECT_EQ(game.form().Session().State().computerTick, 2);
+                               }},
+                    EndingCase{"salirUnderTheNoticeOfAHit",
+                               [](Form1Scenario& scenario, Form1Driver& game) {
+                                   scenario.StartBattle();
+                                   game.Forget();
+                                   game.MenuUnderNotice("Le diste a mi barco", "mnuSalir");
+                                   game.ClickCell(Grid::computerGrid, 0);  // its ship of 1
+                                   // The shot went on to hand the turn over, and no more.
+                                   EXPECT_EQ(game.form().Session().State().turnState, 0);
+                                   EXPECT_EQ(game.Notices(), Texts{"Le diste a mi barco"});
                                }},
                     EndingCase{"closeButtonWhileTheComputerSearchesItsTarget",
                                [](Form1Scenario& scenario, Form1Driver& game) {

@@ -45,9 +45,21 @@ public:
     virtual bool ShownOnScreen(Window& window, ControlRef control) = 0;
     virtual bool EnabledOnScreen(Window& window, ControlRef control) = 0;
     virtual std::vector<std::string> ListShows(Window& window, ControlRef control) = 0;
+    // Where the window stands on the screen, in pixels: its frame, its client area, and the
+    // screen with the work area that the task bars leave.
+    virtual Box FrameShows(Window& window) = 0;
+    virtual Box ClientShows(Window& window) = 0;
+    virtual Box ScreenShows() = 0;
+    virtual Box WorkAreaShows() = 0;
+    // A system colour as the toolkit shows it in the user's scheme.
+    virtual Rgb SystemColourShows(SystemColour colour) = 0;
 
     // After the end of the program: what the toolkit leaves for a loop outside is taken away.
     virtual void AfterEnding() {}
+
+    virtual Rgb ForeColourShows(Window& window, ControlRef control) = 0;
+    virtual Rgb BackColourShows(Window& window, ControlRef control) = 0;
+    virtual FontDesign FontShows(Window& window, ControlRef control) = 0;
 };
 
 std::unique_ptr<Toolkit> MakeToolkit();

@@ -1,8 +1,8 @@
 // The main window's notices and name prompt are the real message boxes and input box, over the
 // main window, each with its title, text, icon and Spanish buttons; a reset's closing words are
 // read over the old game with its turn stopped; a game tick due while one is open is dropped;
-// help and history come as sequences of real boxes; the hall of fame is a real window of its
-// own, opened once at a time.
+// help and history come as real boxes with their icons over the main window; the hall of fame
+// is a real window of its own, made anew once closed.
 
 #include <QApplication>
 #include <QFile>
@@ -241,15 +241,9 @@ private slots:
         const QMessageBox::Icon plain = QMessageBox::NoIcon;
         const QMessageBox::Icon information = QMessageBox::Information;
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("firstTitle");
-        QTest::addColumn<QString>("lastTitle");
         QTest::addColumn<Icons>("icons");
-        QTest::newRow("help") << "mnuAyuda"
-                              << "Ayuda 1/6"
-                              << "Ayuda 6/6" << Icons(6, plain);
+        QTest::newRow("help") << "mnuAyuda" << Icons(6, plain);
         QTest::newRow("history") << "mnuEvolucion"
-                                 << "Versión Inicial 1.0 Fecha 20/07/03"
-                                 << QStringLiteral("Visita mi página...")
                                  << Icons{information, information, information, plain,
                                           plain,       plain,       plain,       plain,
                                           plain,       information};
@@ -257,17 +251,14 @@ private slots:
     void helpAndHistoryAreSequencesOfRealBoxes() {
         using Icons = QList<QMessageBox::Icon>;
         QFETCH(QString, menu);
-        QFETCH(QString, firstTitle);
-        QFETCH(QString, lastTitle);
         QFETCH(Icons, icons);
         Form1OnQt game;
 
         game.TriggerMenu(menu.toLatin1().constData());
 
         const QList<ShownDialog> boxes = game.dialogs.Boxes();
+        // The sequences themselves are the shared scenario's; these are the real boxes.
         QCOMPARE(boxes.size(), icons.size());
-        QCOMPARE(boxes.constFirst().title, firstTitle);
-        QCOMPARE(boxes.constLast().title, lastTitle);
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             QCOMPARE(boxes[i].icon, icons[i]);
             QCOMPARE(boxes[i].buttons, kOk);
@@ -275,7 +266,7 @@ private slots:
         }
     }
 
-    void theHallOfFameIsARealWindowOfItsOwnOpenedOnce() {
+    void theHallOfFameIsARealWindowOfItsOwnMadeAnewOnceClosed() {
         Form1OnQt game;
         const auto fameWindows = [] {
             QList<QWidget*> open;
@@ -287,15 +278,13 @@ private slots:
             return open;
         };
 
+        // Opened twice it is one window, as the shared scenario plays; here, its own window.
         game.TriggerMenu("mnuFama");
         QCOMPARE(fameWindows().size(), 1);
         QPointer<QWidget> first = fameWindows().constFirst();
         QVERIFY(first->isWindow());
         QVERIFY(!first->parentWidget());
         QVERIFY(first != game.Widget());
-
-        game.TriggerMenu("mnuFama");
-        QCOMPARE(fameWindows(), QList<QWidget*>{first.data()});
 
         first->close();
         QVERIFY(fameWindows().isEmpty());

@@ -1,6 +1,6 @@
-// The main window's real widgets right after its load, beyond the places and captions that the
-// loop over every design checks: the overlapping grids, the cells' look, the coordinate labels'
-// colours and font, the pictures, the menus and the tab order, as Qt builds them.
+// The main window's real widgets right after its load, beyond the places, captions, colours and
+// fonts that the loop over every design checks: the overlapping grids, the cells' look, the
+// grounds that fill, the pictures, the menus and the tab order, as Qt builds them.
 
 #include <QAction>
 #include <QApplication>
@@ -13,23 +13,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
-#include <cstdlib>
 
 #include "clicklabel.h"
 #include "form1onqt.h"
+#include "form1table.h"
 #include "menupalette.h"
-#include "programinfo.h"
 #include "qttestmain.h"
 #include "systemcolours.h"
 
 namespace {
 
 QColor Back(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
-QColor TextColour(const QWidget* widget) {
-    return widget->palette().color(QPalette::Active, QPalette::WindowText);
-}
 
 QMenuBar* MenuBar(const Form1OnQt& game) { return game.Widget()->findChild<QMenuBar*>(); }
 
@@ -43,21 +38,13 @@ private slots:
     void init() { game_ = std::make_unique<Form1OnQt>(); }
     void cleanup() { game_.reset(); }
 
-    void clientAreaIsFixedAndCentredBelowTheMenus() {
+    void clientAreaIsFixedBelowTheMenus() {
         const QWidget& form = *game_->Widget();
         QWidget* client = game_->window().Client();
         QCOMPARE(client->size(), QSize(710, 637));
         QCOMPARE(client->y(), MenuBar(*game_)->height());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(form.isWindow());
-        // Centred as far as the window can know before its frame exists: the frame's
-        // decoration may shift it by its own width.
-        const QRect area = form.screen()->availableGeometry();
-        const QRect frame = form.frameGeometry();
-        const int slackX = frame.width() - form.width() + 1;
-        const int slackY = frame.height() - form.height() + 1;
-        QVERIFY(std::abs((frame.x() - area.x()) - (area.right() - frame.right())) <= slackX);
-        QVERIFY(std::abs((frame.y() - area.y()) - (area.bottom() - frame.bottom())) <= slackY);
         QVERIFY(!form.windowIcon().isNull());
     }
 
@@ -84,76 +71,16 @@ private slots:
         }
     }
 
-    void coordinateLabelsNumberTheGrids_data() {
-        QTest::addColumn<int>("k");
-        QTest::addColumn<QPoint>("corner");
-        QTest::newRow("left column 0") << 0 << QPoint(480 / 15, 3000 / 15);
-        QTest::newRow("left column 9") << 9 << QPoint(3720 / 15, 3000 / 15);
-        QTest::newRow("right column 0") << 10 << QPoint(4800 / 15, 3000 / 15);
-        QTest::newRow("right column 9") << 19 << QPoint(8040 / 15, 3000 / 15);
-        QTest::newRow("left row 0") << 20 << QPoint(120 / 15, 3480 / 15);
-        QTest::newRow("left row 9") << 29 << QPoint(120 / 15, 6720 / 15);
-        QTest::newRow("right row 0") << 30 << QPoint(4440 / 15, 3480 / 15);
-        QTest::newRow("right row 7") << 37 << QPoint(4440 / 15, 6000 / 15);
-    }
-
-    void coordinateLabelsNumberTheGrids() {
-        QFETCH(int, k);
-        QFETCH(QPoint, corner);
-        auto* label = game_->Widget()->findChild<QLabel*>(QStringLiteral("Label3_%1").arg(k));
-        QVERIFY(label);
-        QCOMPARE(label->geometry(), QRect(corner, QSize(17, 25)));
-        QCOMPARE(label->text(), QString::number(k % 10));
-        QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
-        QCOMPARE(label->font().pointSizeF(), 18.0);
-        QCOMPARE(Back(label), QColor(0, 0, 255));
-        QCOMPARE(TextColour(label), QColor(255, 0, 0));
-    }
-
-    void controlsShowTheirTextsAndColours_data() {
-        const QColor blue(0, 0, 255);
-        const QColor highlightText = SystemColourValue(SystemColour::highlightText);
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("back");
-        QTest::addColumn<QColor>("fore");
-        QTest::newRow("Label4") << "Label4"
-                                << "Mis barcos" << blue << QColor(255, 255, 128);
-        QTest::newRow("Label5") << "Label5"
-                                << "Tus barcos" << blue << QColor(255, 255, 128);
-        QTest::newRow("Label6") << "Label6"
-                                << QStringLiteral("Para conocer los trucos, visite ") +
-                                       QString::fromStdString(MakerWebAddress())
-                                << SystemColourValue(SystemColour::btnFace) << QColor(192, 0, 0);
-        QTest::newRow("lblMensajes") << "lblMensajes"
-                                     << "" << blue << QColor(224, 224, 224);
-        QTest::newRow("lblEstado") << "lblEstado"
-                                   << "" << blue << QColor(255, 192, 128);
-        QTest::newRow("lblVersion")
-            << "lblVersion" << QStringLiteral("Versión 1.8") << blue << highlightText;
-        QTest::newRow("Check1") << "Check1"
-                                << "Horizontal" << blue << highlightText;
-        QTest::newRow("Check2") << "Check2" << QStringLiteral("Ver tamaño de los barcos tocados")
-                                << blue << highlightText;
-        QTest::newRow("chkDificultad") << "chkDificultad"
-                                       << "Nivel de dificultad alto" << blue << highlightText;
-        QTest::newRow("Option1") << "Option1"
-                                 << "Barco 1" << blue << QColor(255, 255, 255);
-        QTest::newRow("Option5") << "Option5"
-                                 << "Barco 5" << blue << QColor(255, 255, 255);
-    }
-
-    void controlsShowTheirTextsAndColours() {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        QFETCH(QColor, back);
-        QFETCH(QColor, fore);
-        QWidget* control = game_->Widget()->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->property("text").toString(), text);
-        QCOMPARE(Back(control), back);
-        QVERIFY(control->autoFillBackground());
-        QCOMPARE(TextColour(control), fore);
+    // A widget draws its palette's ground only when told to fill it.
+    void controlsWithABackColourFillTheirGround() {
+        for (const ControlDesign& control : Form1Table().controls) {
+            if (!control.back || control.kind == ControlKind::commandButton ||
+                control.kind == ControlKind::textBox) {
+                continue;
+            }
+            const QWidget* widget = game_->window().Control({control.name, control.index});
+            QVERIFY2(widget->autoFillBackground(), widget->objectName().toUtf8().constData());
+        }
     }
 
     void windowIsBlueBehindItsControls() {
@@ -164,50 +91,6 @@ private slots:
         // Between the two grids, and right of the options.
         QCOMPARE(shot.pixelColor(280, 400), QColor(0, 0, 255));
         QCOMPARE(shot.pixelColor(700, 450), QColor(0, 0, 255));
-    }
-
-    void buttonsKeepTheSystemColours() {
-        for (const char* name : {"cmdReset", "Command1"}) {
-            auto* button = game_->Child<QPushButton>(name);
-            QCOMPARE(button->palette().color(QPalette::Button),
-                     SystemColourValue(SystemColour::btnFace));
-            QCOMPARE(button->palette().color(QPalette::ButtonText),
-                     SystemColourValue(SystemColour::btnText));
-        }
-        QCOMPARE(game_->Child<QPushButton>("cmdReset")->text(), QStringLiteral("Reiniciar"));
-        QCOMPARE(game_->Child<QPushButton>("Command1")->text(), QStringLiteral("enter"));
-    }
-
-    void namedFontsAreAskedFor_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("italic");
-        QTest::newRow("Label4") << "Label4"
-                                << "Technical" << 27.75 << true;
-        QTest::newRow("Label5") << "Label5"
-                                << "Technical" << 27.75 << true;
-        QTest::newRow("Label6") << "Label6"
-                                << "Tahoma" << 9.75 << false;
-        QTest::newRow("lblVersion") << "lblVersion"
-                                    << "Tahoma" << 9.75 << false;
-        QTest::newRow("lblMensajes") << "lblMensajes"
-                                     << "Tahoma" << 9.0 << false;
-        QTest::newRow("lblEstado") << "lblEstado"
-                                   << "Comic Sans MS" << 9.0 << false;
-    }
-
-    void namedFontsAreAskedFor() {
-        QFETCH(QString, name);
-        QFETCH(QString, family);
-        QFETCH(double, points);
-        QFETCH(bool, italic);
-        const QFont font = game_->Widget()->findChild<QWidget*>(name)->font();
-        QCOMPARE(font.family(), family);
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.italic(), italic);
-        QCOMPARE(font.weight(), QFont::Normal);
-        QVERIFY(!font.underline() && !font.strikeOut());
     }
 
     void longCaptionsFitTheirControls() {

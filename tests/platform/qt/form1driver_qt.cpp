@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "form1driver.h"
 #include "form1onqt.h"
 #include "form1table.h"
@@ -62,6 +64,21 @@ public:
         }
         game_.window().MenuAction(menu)->trigger();
         return true;
+    }
+    bool FunctionKey(int number) override {
+        if (!game_.window().IsOpen()) return false;
+        game_.Widget()->activateWindow();
+        if (!QTest::qWaitForWindowActive(game_.Widget())) return false;
+        QTest::keyClick(game_.Widget(), static_cast<Qt::Key>(Qt::Key_F1 + number - 1));
+        return true;
+    }
+    void MenuUnderNotice(std::string_view notice, std::string_view menu) override {
+        underNotice_ = {QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
+                        std::string(menu)};
+        game_.dialogs.whileOpen = [this](const ShownDialog& shown) {
+            if (underNotice_.first.isEmpty() || shown.text != underNotice_.first) return;
+            game_.window().MenuAction(std::exchange(underNotice_, {}).second)->trigger();
+        };
     }
     void CloseButton() override { game_.Widget()->close(); }
     void CloseButtonWhileBusy() override {
@@ -132,6 +149,7 @@ private:
 
     Form1OnQt game_;
     const std::vector<MenuDesign> menus_ = Form1Table().menus;
+    std::pair<QString, std::string> underNotice_;  // the notice's text, the item
 };
 
 }  // namespace

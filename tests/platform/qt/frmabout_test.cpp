@@ -75,9 +75,7 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        const QPoint screenCorner = window->screen()->geometry().topLeft();
-        QCOMPARE(window->geometry(),
-                 QRect(screenCorner + TwipsPoint(2340, 1935), TwipsSize(5730, 3555)));
+        QCOMPARE(window->size(), TwipsSize(5730, 3555));
         QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
     }
 
@@ -93,9 +91,6 @@ private slots:
             {"lblDisclaimer", TwipsRect(255, 2625, 3870, 825)},
             {"cmdOK", TwipsRect(4245, 2625, 1260, 345)},
             {"cmdSysInfo", TwipsRect(4260, 3075, 1245, 345)},
-            // The rule's strokes run from their first point to their last, 1 and 2 pixels wide.
-            {"Line1_1", QRect(TwipsPoint(90, 2445), TwipsPoint(5654, 2445) - QPoint(1, 0))},
-            {"Line1_0", QRect(TwipsPoint(105, 2460), TwipsPoint(5654, 2460) + QPoint(-1, 1))},
         };
         for (const auto& p : places) {
             const QWidget* control = Find<QWidget>(window, p.name);

@@ -1,8 +1,8 @@
 // The real hall-of-fame window over Qt: a window of its own at its fixed size, its headings
-// and two lists as designed, the focus on the names; the lists hold fame.txt's records in file
-// order, counts as stored, each scrolling by itself; names of any size or content take one
-// row beside their own count and read back whole; entries are read, never edited; a file that
-// cannot be read still gives an open window. Readers hear each control by a Spanish name.
+// and two lists as designed, the focus on the names; each list scrolls by itself; names of any
+// size or content take one row beside their own count and read back whole; entries are read, never
+// edited; a file that cannot be read still gives an open window. Readers hear each control by a
+// Spanish name.
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -29,12 +29,6 @@ int Count(const QAbstractItemView* list) { return list->model()->rowCount(); }
 
 QString Entry(const QAbstractItemView* list, int row) {
     return list->model()->index(row, 0).data().toString();
-}
-
-QStringList Entries(const QAbstractItemView* list) {
-    QStringList entries;
-    for (int row = 0; row < Count(list); ++row) entries << Entry(list, row);
-    return entries;
 }
 
 QAbstractItemView* List(const QWidget* window, const char* name) {
@@ -135,22 +129,6 @@ private slots:
             QCOMPARE(AccessibleName(control), n.name);
         }
         QCOMPARE(AccessibleName(window), QStringLiteral("Salón de la fama"));
-    }
-
-    void listsRecordsInFileOrder() {
-        WriteFameFile(
-            "\"Zoe\",\" 23\"\r\n"
-            "\"\",\" 5\"\r\n"
-            "\"P\xE9rez, Juan\",\" 17\"\r\n"
-            "\"Ana\",\" 0\"\r\n");
-        const FormWidget* window = Open();
-        QVERIFY(window);
-        QCOMPARE(Entries(List(window, "List1")),
-                 QStringList({QStringLiteral("Zoe"), QString(), QStringLiteral("Pérez, Juan"),
-                              QStringLiteral("Ana")}));
-        QCOMPARE(Entries(List(window, "List2")),
-                 QStringList({QStringLiteral(" 23"), QStringLiteral(" 5"), QStringLiteral(" 17"),
-                              QStringLiteral(" 0")}));
     }
 
     void eachListScrollsByItself() {

@@ -59,7 +59,7 @@ private slots:
     }
     void cleanup() { harness_.reset(); }
 
-    void isAModalFramelessToolWindowCentredAtItsFixedSize() {
+    void isAModalFramelessToolWindowAtItsFixedSize() {
         RunSplash([](FormWidget& splash) {
             QVERIFY(QTest::qWaitForWindowExposed(&splash));
             QCOMPARE(QApplication::activeModalWidget(), &splash);
@@ -75,10 +75,6 @@ private slots:
             QCOMPARE(splash.size(), client);
             QCOMPARE(splash.minimumSize(), client);
             QCOMPARE(splash.maximumSize(), client);
-            const QPoint offset = splash.geometry().center() - splash.screen()->geometry().center();
-            QVERIFY2(
-                offset.manhattanLength() <= 1,
-                qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
 
             auto* frame = splash.findChild<QGroupBox*>(QStringLiteral("Frame1"));
             QVERIFY(frame);

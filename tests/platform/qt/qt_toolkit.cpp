@@ -4,16 +4,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "qtservices.h"
 #include "qtwindow.h"
+#include "systemcolours.h"
 #include "testenvironment.h"
 #include "toolkit.h"
 #include "twips.h"
@@ -21,6 +25,24 @@
 namespace {
 
 QtWindow& Real(Window& window) { return static_cast<QtWindow&>(window); }
+
+Box ToBox(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The palette's roles that the widget draws its text and its ground in; a line is a bare frame
+// filled with its colour.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> Roles(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget)) return {QPalette::ButtonText, QPalette::Button};
+    if (qobject_cast<const QLineEdit*>(widget)) return {QPalette::Text, QPalette::Base};
+    if (widget->metaObject() == &QFrame::staticMetaObject) {
+        return {QPalette::Window, QPalette::Window};
+    }
+    return {QPalette::WindowText, QPalette::Window};
+}
 
 class QtToolkit final : public Toolkit {
 public:
@@ -95,6 +117,34 @@ public:
             items.push_back(rows->index(row, 0).data().toString().toStdString());
         }
         return items;
+    }
+
+    Box FrameShows(Window& window) override {
+        return ToBox(Real(window).Widget()->frameGeometry());
+    }
+    Box ClientShows(Window& window) override {
+        const QWidget* client = Real(window).Client();
+        return ToBox(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+    }
+    Box ScreenShows() override { return ToBox(QGuiApplication::primaryScreen()->geometry()); }
+    Box WorkAreaShows() override {
+        return ToBox(QGuiApplication::primaryScreen()->availableGeometry());
+    }
+    Rgb SystemColourShows(SystemColour colour) override { return ToRgb(SystemColourValue(colour)); }
+
+    Rgb ForeColourShows(Window& window, ControlRef control) override {
+        const QWidget* widget = Real(window).Control(control);
+        return ToRgb(widget->palette().color(Roles(widget).first));
+    }
+    Rgb BackColourShows(Window& window, ControlRef control) override {
+        const QWidget* widget = Real(window).Control(control);
+        return ToRgb(widget->palette().color(Roles(widget).second));
+    }
+    // The first of the font's families is the face asked for; the stand-ins follow it.
+    FontDesign FontShows(Window& window, ControlRef control) override {
+        const QFont font = Real(window).Control(control)->font();
+        const QString face = font.families().isEmpty() ? font.family() : font.families().first();
+        return {face.toStdString(), font.pointSizeF(), font.bold(), font.italic()};
     }
 
 private:

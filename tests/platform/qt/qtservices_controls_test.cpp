@@ -446,36 +446,6 @@ private slots:
         QCOMPARE(int(picture->alignment()), int(Qt::AlignLeft | Qt::AlignTop));
     }
 
-    void aLineIsAStripOfItsTextColour_data() {
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("lineWidth");
-        QTest::addColumn<QRect>("strip");
-        QTest::newRow("horizontal") << 150 << 300 << 1500 << 0 << 1 << QRect(10, 20, 100, 1);
-        QTest::newRow("vertical") << 150 << 300 << 0 << 750 << 1 << QRect(10, 20, 1, 50);
-        QTest::newRow("thick") << 150 << 300 << 1500 << 0 << 3 << QRect(10, 20, 100, 3);
-        QTest::newRow("drawn backwards")
-            << 1650 << 1050 << -1500 << 0 << 1 << QRect(10, 70, 100, 1);
-    }
-    void aLineIsAStripOfItsTextColour() {
-        QFETCH(int, left);
-        QFETCH(int, top);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, lineWidth);
-        QFETCH(QRect, strip);
-        ControlDesign design = Control("Line1", ControlKind::line, left, top, width, height);
-        design.lineWidth = lineWidth;
-        design.text = kRed;
-        OpenedWindow opened(services_, TestWindowDesign({design}));
-
-        QWidget* line = opened.Get("Line1");
-        QCOMPARE(line->geometry(), strip);
-        QCOMPARE(PixelOnScreen(opened, strip.center()), QColor(255, 0, 0));
-    }
-
     void stateAtStart_data() {
         QTest::addColumn<ControlKind>("kind");
         QTest::addColumn<bool>("visible");

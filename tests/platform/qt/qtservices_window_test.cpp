@@ -286,47 +286,6 @@ private slots:
         QCOMPARE(image.pixel(farCorner) == shadow, frame == WindowFrame::noTitle);
     }
 
-    void placement_data() {
-        QTest::addColumn<WindowPlacement>("placement");
-        QTest::addColumn<bool>("menus");
-        QTest::newRow("centred on the screen") << WindowPlacement::centreScreen << false;
-        QTest::newRow("centred, with a menu bar") << WindowPlacement::centreScreen << true;
-        QTest::newRow("its client at a fixed place") << WindowPlacement::fixedOnScreen << false;
-    }
-    void placement() {
-        QFETCH(WindowPlacement, placement);
-        QFETCH(bool, menus);
-        WindowDesign design = TestWindowDesign({}, menus ? TestMenus() : std::vector<MenuDesign>{});
-        design.clientWidth = 4500;
-        design.clientHeight = 3000;
-        design.placement = placement;
-        design.left = 1500;
-        design.top = 750;
-        OpenedWindow opened(services_, design);
-        QVERIFY(opened.ShowActive());
-        QWidget* widget = opened.Widget();
-        const QScreen* screen = widget->screen();
-
-        if (placement == WindowPlacement::centreScreen) {
-            // Centred as far as Qt knows the window before it shows, which is without the frame
-            // the window manager adds: off by no more than that frame.
-            const QRect outer = widget->frameGeometry();
-            const QRect inner = widget->geometry();
-            const int frame =
-                std::max({inner.left() - outer.left(), inner.top() - outer.top(),
-                          outer.right() - inner.right(), outer.bottom() - inner.bottom()});
-            const QPoint offCentre = outer.center() - screen->availableGeometry().center();
-            QVERIFY2(qAbs(offCentre.x()) <= frame + 1 && qAbs(offCentre.y()) <= frame + 1,
-                     qPrintable(QStringLiteral("%1, %2 off centre with a frame of %3")
-                                    .arg(offCentre.x())
-                                    .arg(offCentre.y())
-                                    .arg(frame)));
-        } else {
-            QCOMPARE(opened.Real().Client()->mapToGlobal(QPoint(0, 0)),
-                     screen->geometry().topLeft() + QPoint(100, 50));
-        }
-    }
-
     void theClientAreaKeepsItsSizeBelowTheMenuBar() {
         OpenedWindow opened(services_, TestWindowDesign({}, TestMenus()));
         QVERIFY(opened.ShowActive());
@@ -442,7 +401,6 @@ private slots:
         QTest::keyClick(KeyTarget(opened.Widget()), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opened.events.log, events);
     }
-
 };
 
 int main(int argc, char** argv) {

@@ -2,7 +2,8 @@
 // drawn at their pixels at 96 DPI scaled to the DPI, so the title picture fills its box to the
 // corners, the strip is as wide as its place and the about window's picture as large; the grids'
 // cells stay one size and overlap their neighbours by one pixel, as at 96 DPI, so each keeps its
-// light edges; the line along the left grid lies over its cells.
+// light edges; the line along the left grid lies over its cells; the about window's rule keeps
+// its two strokes touching.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,39 @@ TEST_P(DpiTest, TheAboutPictureKeepsItsSize) {
     const int inside = PicturePixels(30, GetParam());
     EXPECT_TRUE(ShowsOtherThan(box, inside, inside, ::GetSysColor(COLOR_BTNFACE)))
         << GetParam() << " DPI";
+}
+
+// The about window's etched rule at every DPI: the grey stroke's rows, then the white one's
+// directly under them, as wide on the screen as their pixels at 96 DPI, with the window's ground
+// above and below and no gap between.
+TEST_P(DpiTest, TheAboutWindowsRuleIsTwoTouchingStrokes) {
+    const int dpi = GetParam();
+    const WindowDesign design = frmAboutDesign();
+    RecordedEvents aboutEvents;
+    auto about = services.CreateWindow(design, aboutEvents, nullptr);
+    about->Show();
+    Settle(services);
+    const HWND client = Real(about).Handle();
+    const ControlDesign* grey = nullptr;
+    const ControlDesign* white = nullptr;
+    for (const ControlDesign& control : design.controls) {
+        if (control.name == "Line1") (control.index == 1 ? grey : white) = &control;
+    }
+    ASSERT_TRUE(grey && white);
+    ASSERT_EQ(grey->top + 15 * grey->lineWidth, white->top) << "the strokes touch as designed";
+    const int x = TwipsEdge(2000, dpi);
+    const int greyTop = TwipsEdge(grey->top, dpi);
+    const int whiteTop = TwipsEdge(white->top, dpi);
+    const int whiteEnd = TwipsEdge(white->top + 15 * white->lineWidth, dpi);
+    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_TRUE(Shows(services, client, x, greyTop - 1, ground)) << dpi << " DPI";
+    for (int y = greyTop; y < whiteTop; ++y) {
+        EXPECT_TRUE(Shows(services, client, x, y, RGB(128, 128, 128))) << y << " at " << dpi;
+    }
+    for (int y = whiteTop; y < whiteEnd; ++y) {
+        EXPECT_TRUE(Shows(services, client, x, y, RGB(255, 255, 255))) << y << " at " << dpi;
+    }
+    EXPECT_TRUE(Shows(services, client, x, whiteEnd, ground)) << dpi << " DPI";
 }
 
 // The line along the left grid's edge comes after the cells in the design, and so lies over

@@ -2,9 +2,13 @@
 // BM_CLICK on the buttons, the menu bar's items by their captions, and real boxes answered
 // from a script.
 
+#include <iterator>
+#include <utility>
+
 #include "form1driver.h"
 #include "form1onwin32.h"
 #include "form1table.h"
+#include "menubar.h"
 #include "win32harness.h"
 
 namespace {
@@ -34,6 +38,31 @@ public:
         if (item->parent.empty()) return game_.ChooseMenu(item->caption);
         const MenuDesign* top = Find(item->parent);
         return top && game_.ChooseMenu(top->caption, item->caption);
+    }
+    // Through the system's input, to the main window in front, and its accelerators.
+    bool FunctionKey(int number) override {
+        const HWND main = game_.Main();
+        if (!main) return false;
+        ::SetForegroundWindow(main);
+        if (!PumpUntil(game_.services.Real(), [&] { return ::GetForegroundWindow() == main; })) {
+            return false;
+        }
+        PressFunctionKey(number);
+        // Pressed once its release has been handled, or once the key has ended the program,
+        // after which nothing takes the release.
+        return PumpUntil(game_.services.Real(), [this] {
+            return (::GetQueueStatus(QS_KEY) >> 16) == 0 || game_.runtime.IsEnding();
+        });
+    }
+    // The command the item's menu sends, straight to the window under the box.
+    void MenuUnderNotice(std::string_view notice, std::string_view menu) override {
+        underNotice_ = {std::string(notice), std::string(menu)};
+        game_.boxes.whileOpen = [this](const SeenDialog& seen) {
+            if (underNotice_.first.empty() || seen.text != underNotice_.first) return;
+            const MenuDesign* item = Find(std::exchange(underNotice_, {}).second);
+            const auto place = static_cast<UINT>(std::distance(menus_.data(), item));
+            ::SendMessageW(game_.Main(), WM_COMMAND, MAKEWPARAM(kFirstMenuCommand + place, 0), 0);
+        };
     }
     void CloseButton() override {
         // What the close button sends.
@@ -96,6 +125,7 @@ private:
 
     Form1OnWin32 game_;
     const std::vector<MenuDesign> menus_ = Form1Table().menus;
+    std::pair<std::string, std::string> underNotice_;  // the notice's text, the item
 };
 
 }  // namespace

@@ -1,12 +1,11 @@
 // A game on the real Win32 main window with the real boxes and name prompt: the fleet placed
-// by real mouse clicks and the game won to the exact bytes of a record appended to fame.txt; a
-// real double click, one click; a refused ship; a shot and the computer's turn on the real
+// by real mouse clicks and the game won through the real boxes and prompt; a real double
+// click, one click; a refused ship; a shot and the computer's turn on the real
 // lines; the reset's real question answered No and Yes, its closing words read over the old grids;
 // a placement or computer tick that falls due under a real notice dropped, its timer going on.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,12 +47,11 @@ void ExpectNotice(const SeenDialog& seen, HWND owner, const std::string& text,
     EXPECT_FALSE(seen.ownerEnabled);
 }
 
-TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
-    ASSERT_EQ(::GetACP(), 1252u) << "the names are written in the prefix's ANSI code page";
+// The game won is the shared scenario's; here, the fleet placed by the system's own clicks, a
+// hit painted red, and the real boxes and name prompt of the hits and the win: their titles,
+// icons and buttons over the disabled main window.
+TEST(Win32Game, AFleetPlacedByMouseWinsThroughRealBoxesAndTheRealPrompt) {
     Form1OnWin32 game;
-    EXPECT_EQ(Text(game.Main()), "Ondamar 1.8");
-    const std::string earlier = "\"Ana\",\" 20\"\r\n";
-    std::ofstream(game.FameFolder() / "fame.txt", std::ios::binary) << earlier;
     game.ScriptComputerFleet();
 
     // Through the system's input queue, wherever it sends a click at the cell.
@@ -63,17 +61,7 @@ TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
         ASSERT_TRUE(PumpUntil(game.services.Real(), [&] { return !Text(cell).empty(); }))
             << "size " << size;
     }
-    for (int cell : Form1OnWin32::kPlayerShipCells) {
-        const int size = cell == 0 ? 1 : cell / 20 + 1;
-        EXPECT_EQ(game.CellText(Grid::playerGrid, cell), " " + std::to_string(size)) << cell;
-    }
-    EXPECT_EQ(game.OptionsSeen(), "-----");
-    EXPECT_EQ(game.Status(), "Tu turno");
     ASSERT_TRUE(game.TickPlacement());
-    EXPECT_FALSE(game.Enabled("Check1"));
-    EXPECT_FALSE(game.Enabled("Check2"));
-    EXPECT_TRUE(game.Enabled("chkDificultad"));
-    EXPECT_TRUE(game.boxes.shown.empty());
 
     game.boxes.AnswerName("Iñaki");
     EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 0));  // the ship of size 1
@@ -82,8 +70,6 @@ TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
                  "");
     ExpectNotice(game.boxes.shown[1], game.Main(), "y encima lo hundiste", "La máquina te habla",
                  "");
-    EXPECT_EQ(game.CellText(Grid::computerGrid, 0), "X");
-    EXPECT_EQ(game.CellBack(Grid::computerGrid, 0), kRed);
     EXPECT_TRUE(CellShows(game, Grid::computerGrid, 0, kRed));
     EXPECT_EQ(game.FinishComputerTurn(), 4);
 
@@ -91,15 +77,10 @@ TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
         EXPECT_TRUE(game.ClickCell(Grid::computerGrid, Form1OnWin32::kPlayerShipCells[shot]));
         EXPECT_EQ(game.FinishComputerTurn(), 4) << shot;
     }
-    EXPECT_EQ(game.FameBytes(), earlier);
     game.boxes.Forget();
 
     EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 84));
 
-    EXPECT_EQ(game.boxes.Texts(),
-              (std::vector<std::string>{"Le diste a mi barco", "y encima lo hundiste",
-                                        "He perdido. Pero la próxima me esforzaré más.",
-                                        "Ingrese su nombre para ingresar en el salón de la fama"}));
     ASSERT_EQ(game.boxes.shown.size(), 4u);
     ExpectNotice(game.boxes.shown[2], game.Main(), "He perdido. Pero la próxima me esforzaré más.",
                  "HAS GANADO!!!!!!", "information");
@@ -110,19 +91,6 @@ TEST(Win32Game, AFleetPlacedByMouseWinsARecordAppendedToFame) {
     EXPECT_EQ(prompt.buttons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
     EXPECT_EQ(prompt.owner, game.Main());
     EXPECT_FALSE(prompt.ownerEnabled);
-    // The name in Windows-1252, where "ñ" is the one byte F1.
-    const std::string record =
-        "\"I\xF1"
-        "aki\",\" 13\"\r\n";
-    EXPECT_EQ(game.FameBytes(), earlier + record);
-    EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
-
-    // The game is over: a click shows, asks and records nothing more.
-    game.boxes.Forget();
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));
-    EXPECT_TRUE(game.CellText(Grid::computerGrid, 99).empty());
-    EXPECT_TRUE(game.boxes.shown.empty());
-    EXPECT_EQ(game.FameBytes(), earlier + record);
 }
 
 // The second press of a double click comes as a double-click message, which no handler takes.

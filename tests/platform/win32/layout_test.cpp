@@ -40,14 +40,6 @@ WindowDesign GameCorner() {
     logo.picture = "logo.png";
     logo.stretch = true;
     window.controls.push_back(logo);
-    // Drawn bottom to top, as the main window's line along its left grid.
-    ControlDesign line = Control("Line2", ControlKind::line, 4500, 7080, 0, -3600);
-    line.text = Colour::Of(255, 0, 0);
-    window.controls.push_back(line);
-    ControlDesign wide = Control("Line1", ControlKind::line, 105, 2460, 5549, 0, "", 0);
-    wide.text = Colour::Of(0, 255, 0);
-    wide.lineWidth = 2;
-    window.controls.push_back(wide);
     window.menus = {{"mnuar", "Archivo", "", 0, false, true},
                     {"mnuSalir", "Salir", "mnuar", 4, false, true}};
     return window;
@@ -105,38 +97,10 @@ TEST_F(LayoutTest, PicturesAreDrawnFromTheirTopLeftCorner) {
     EXPECT_TRUE(Shows(services, Handle("Picture1"), client.right - 1, 1, RGB(0, 0, 255)));
 }
 
-TEST_F(LayoutTest, LinesAreDrawnFromEndToEndInTheirColourAndWidth) {
-    const HWND frame = Real(window).Handle();
-    // From 300,472 up to 300,232, both ends included.
-    for (const int y : {232, 350, 472}) EXPECT_TRUE(Shows(services, frame, 300, y, RGB(255, 0, 0)));
-    EXPECT_NE(ScreenPixel(frame, 300, 231), RGB(255, 0, 0));
-    EXPECT_NE(ScreenPixel(frame, 300, 473), RGB(255, 0, 0));
-    EXPECT_NE(ScreenPixel(frame, 301, 350), RGB(255, 0, 0));
-    // Two pixels wide.
-    ASSERT_TRUE(Shows(services, frame, 200, 164, RGB(0, 255, 0)));
-    int green = 0;
-    for (int y = 160; y <= 168; ++y) green += ScreenPixel(frame, 200, y) == RGB(0, 255, 0);
-    EXPECT_EQ(green, 2);
-
-    window->SetVisible({"Line2", -1}, false);
-    EXPECT_FALSE(window->IsVisible({"Line2", -1}));
-    EXPECT_TRUE(
-        PumpUntil(services, [&] { return ScreenPixel(frame, 300, 350) != RGB(255, 0, 0); }));
-}
-
 TEST_F(LayoutTest, TheWindowHasTheIconItNames) {
     const HWND frame = Real(window).Handle();
     EXPECT_NE(::SendMessageW(frame, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(::SendMessageW(frame, WM_GETICON, ICON_SMALL, 0), 0);
-}
-
-TEST_F(LayoutTest, TheWindowIsCentredOnTheWorkArea) {
-    RECT outer;
-    ::GetWindowRect(Real(window).Handle(), &outer);
-    RECT work;
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    EXPECT_LE(std::abs((outer.left - work.left) - (work.right - outer.right)), 1);
-    EXPECT_LE(std::abs((outer.top - work.top) - (work.bottom - outer.bottom)), 1);
 }
 
 // A colour within a few steps of another on each channel, as scaling leaves it.
@@ -220,21 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                               WS_EX_DLGMODALFRAME},
                     FrameCase{"no title", WindowFrame::noTitle, true, WS_POPUP | WS_DLGFRAME,
                               WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0}));
-
-TEST(Placement, AFixedWindowPutsItsClientCornerAtItsTwips) {
-    Win32Services services;
-    RecordedEvents events;
-    WindowDesign design = Form("frmAbout", 5730, 3555);
-    design.frame = WindowFrame::fixedDialog;
-    design.placement = WindowPlacement::fixedOnScreen;
-    design.left = 2340;
-    design.top = 1935;
-    auto window = services.CreateWindow(design, events, nullptr);
-    POINT corner{0, 0};
-    ::ClientToScreen(Real(window).Handle(), &corner);
-    EXPECT_EQ(corner.x, 156);
-    EXPECT_EQ(corner.y, 129);
-}
 
 TEST(Owners, ATaskBarButtonComesOnlyToWindowsThatAskForOne) {
     Win32Services services;

@@ -129,21 +129,15 @@ struct ColourCase {
     COLORREF back;
 };
 
-TEST_F(LookTest, TheWindowAnswersEachControlsColourMessageWithItsColours) {
-    const COLORREF highlightText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+TEST_F(LookTest, AControlWithoutColoursOfItsOwnIsAnsweredWithItsKindsColours) {
+    // The designed colours are the designs' loop's; these are the kinds' own, with the brush.
     const ColourCase cases[] = {
-        {"lblEstado", -1, WM_CTLCOLORSTATIC, RGB(255, 192, 128), RGB(0, 0, 255)},
-        {"Label6", -1, WM_CTLCOLORSTATIC, RGB(192, 0, 0), ::GetSysColor(COLOR_BTNFACE)},
-        // Without colours of its own, a label has the button face and text.
         {"Label1", 0, WM_CTLCOLORSTATIC, ::GetSysColor(COLOR_BTNTEXT),
          ::GetSysColor(COLOR_BTNFACE)},
-        {"Check2", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
         {"Text1", -1, WM_CTLCOLOREDIT, ::GetSysColor(COLOR_WINDOWTEXT),
          ::GetSysColor(COLOR_WINDOW)},
         {"List1", -1, WM_CTLCOLORLISTBOX, ::GetSysColor(COLOR_WINDOWTEXT),
          ::GetSysColor(COLOR_WINDOW)},
-        // Inside a picture box, which hands the question to the window.
-        {"lblVersion", -1, WM_CTLCOLORSTATIC, highlightText, RGB(0, 0, 255)},
     };
     for (const ColourCase& c : cases) {
         const Answer answer = ColoursOf(c.control, c.message, c.index);
@@ -175,25 +169,23 @@ struct FontCase {
     int index;
     const wchar_t* face;
     LONG height;
-    bool italic;
 };
 
-TEST_F(LookTest, ControlsGetTheirFontByFaceAndSizeAndTheOthersTheWindows) {
+// The faces asked for are the designs' loop's; these are the fonts the system is asked for.
+TEST_F(LookTest, ControlsGetTheirFontByStandInAndHeightInTheAnsiSet) {
     const FontCase cases[] = {
         // Faces the system lacks, by their stand-ins (the test machine has Debian's).
-        {"lblEstado", -1, L"Comic Neue", -12, false},
-        {"Label4", -1, L"Liberation Sans", -37, true},
-        {"Label6", -1, L"Tahoma", -13, false},
+        {"lblEstado", -1, L"Comic Neue", -12},
+        {"Label4", -1, L"Liberation Sans", -37},
+        {"Label6", -1, L"Tahoma", -13},
         // The window's default font, which Wine lacks.
-        {"Check2", -1, L"Liberation Sans", -11, false},
-        {"Label1", 0, L"Liberation Sans", -11, false},
+        {"Check2", -1, L"Liberation Sans", -11},
+        {"Label1", 0, L"Liberation Sans", -11},
     };
     for (const FontCase& c : cases) {
         const LOGFONTW font = FontOf(c.control, c.index);
         EXPECT_EQ(std::wstring(font.lfFaceName), c.face) << c.control;
         EXPECT_EQ(font.lfHeight, c.height) << c.control;
-        EXPECT_EQ(font.lfItalic != 0, c.italic) << c.control;
-        EXPECT_EQ(font.lfWeight, FW_NORMAL) << c.control;
         EXPECT_EQ(font.lfCharSet, ANSI_CHARSET) << c.control;
     }
     // Two controls with the same font share one.

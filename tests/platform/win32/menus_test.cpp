@@ -64,15 +64,6 @@ protected:
 
     HWND Frame() { return Real(window).Handle(); }
 
-    void PressFunctionKey(int number) {
-        INPUT inputs[2] = {};
-        inputs[0].type = INPUT_KEYBOARD;
-        inputs[0].ki.wVk = static_cast<WORD>(VK_F1 + number - 1);
-        inputs[1] = inputs[0];
-        inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, inputs, sizeof(INPUT));
-    }
-
     // The command that choosing the item at this place of the bar sends.
     void Choose(HMENU menu, int position) {
         ::SendMessageW(Frame(), WM_COMMAND, MAKEWPARAM(::GetMenuItemID(menu, position), 0), 0);

@@ -5,6 +5,7 @@
 #include "toolkit.h"
 #include "win32api.h"
 
+#include "handles.h"
 #include "menubar.h"
 #include "utf16.h"
 #include "win32harness.h"
@@ -23,6 +24,45 @@ bool Reachable(HWND control) {
     return control && ::IsWindowVisible(control) && ::IsWindowEnabled(control) &&
            ::IsWindowEnabled(::GetAncestor(control, GA_PARENT)) &&
            ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
+}
+
+Box ToBox(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+Rgb ToRgb(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+struct DrawnColours {
+    COLORREF text;
+    COLORREF back;
+};
+
+// What the window answers when the control asks for its colours before it draws, as each class
+// of control asks. A control given a brush and no text colour (a line) is drawn in the brush.
+DrawnColours ColoursAsked(HWND control) {
+    wchar_t kind[32] = {};
+    ::GetClassNameW(control, kind, 32);
+    const std::wstring_view name(kind);
+    const LONG_PTR type = ::GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    UINT message = WM_CTLCOLORSTATIC;
+    if (name == L"Edit") message = WM_CTLCOLOREDIT;
+    if (name == L"ListBox") message = WM_CTLCOLORLISTBOX;
+    if (name == L"Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+        message = WM_CTLCOLORBTN;
+    }
+    const MemoryDc dc;
+    constexpr COLORREF kUnset = RGB(1, 2, 3);
+    ::SetTextColor(dc.Get(), kUnset);
+    ::SetBkColor(dc.Get(), kUnset);
+    const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(control), message,
+                                                               reinterpret_cast<WPARAM>(dc.Get()),
+                                                               reinterpret_cast<LPARAM>(control)));
+    DrawnColours drawn{::GetTextColor(dc.Get()), ::GetBkColor(dc.Get())};
+    LOGBRUSH fill{};
+    if (drawn.text == kUnset && brush && ::GetObjectW(brush, sizeof(fill), &fill)) {
+        drawn = {fill.lbColor, fill.lbColor};
+    }
+    return drawn;
 }
 
 class Win32Toolkit final : public Toolkit {
@@ -106,6 +146,43 @@ public:
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
         return win32test::ListEntries(Real(window).ControlHandle(control));
+    }
+
+    Box FrameShows(Window& window) override {
+        RECT outer;
+        ::GetWindowRect(Real(window).Handle(), &outer);
+        return ToBox(outer);
+    }
+    Box ClientShows(Window& window) override {
+        const HWND frame = Real(window).Handle();
+        RECT client;
+        ::GetClientRect(frame, &client);
+        ::MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        return ToBox(client);
+    }
+    Box ScreenShows() override {
+        return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    }
+    Box WorkAreaShows() override {
+        RECT work;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        return ToBox(work);
+    }
+    Rgb SystemColourShows(SystemColour colour) override {
+        return ToRgb(::GetSysColor(static_cast<int>(colour)));
+    }
+
+    Rgb ForeColourShows(Window& window, ControlRef control) override {
+        return ToRgb(ColoursAsked(Real(window).ControlHandle(control)).text);
+    }
+    Rgb BackColourShows(Window& window, ControlRef control) override {
+        return ToRgb(ColoursAsked(Real(window).ControlHandle(control)).back);
+    }
+    // The control's font, as the font cache was asked for it.
+    FontDesign FontShows(Window& window, ControlRef control) override {
+        const auto font = reinterpret_cast<HFONT>(
+            ::SendMessageW(Real(window).ControlHandle(control), WM_GETFONT, 0, 0));
+        return services_.Fonts().Asked(font).value_or(FontDesign{});
     }
 
 private:

@@ -158,6 +158,17 @@ inline void ClickAt(HWND window, int x, int y) {
     ::SendInput(2, inputs, sizeof(INPUT));
 }
 
+// A bare function key pressed and released through the system's input queue, so that it goes
+// to the window in front.
+inline void PressFunctionKey(int number) {
+    INPUT inputs[2] = {};
+    inputs[0].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = static_cast<WORD>(VK_F1 + number - 1);
+    inputs[1] = inputs[0];
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
 // The first shown dialog (message box or prompt) of this thread, or null.
 inline HWND OpenDialog() {
     HWND found = nullptr;
