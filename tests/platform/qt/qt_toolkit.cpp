@@ -2,13 +2,18 @@
 // driven by Qt Test's mouse and keys. A GoogleTest binary, with the application it needs.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,34 @@ namespace {
 
 QtWindow& Real(Window& window) { return static_cast<QtWindow&>(window); }
 
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The roles the widget paints its ground and its text in.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> PaintRoles(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget)) return {QPalette::Button, QPalette::ButtonText};
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QListView*>(widget)) {
+        return {QPalette::Base, QPalette::Text};
+    }
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+// Runs act once a modal widget other than the one in front now is open; polls from the
+// event loop, which the modal one's own loop turns.
+void WhenAnotherModalOpens(QPointer<QWidget> before, std::function<void(QWidget*)> act,
+                           int triesLeft = 2000) {
+    QTimer::singleShot(1, [before, act = std::move(act), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before.data()) {
+            act(modal);
+        } else if (triesLeft > 0) {
+            WhenAnotherModalOpens(before, std::move(act), triesLeft - 1);
+        }
+    });
+}
+
 class QtToolkit final : public Toolkit {
 public:
     WindowServices& Services() override { return services_; }
@@ -34,7 +67,10 @@ public:
         QWidget* widget = Real(window).Control(control);
         // Qt Test hands its events to any widget; the player reaches only what is on screen.
         if (!widget->isVisible() || !widget->isEnabled()) return;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        // Through the window, as the system delivers a click, so that a modal window holds it.
+        QWidget* top = widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(top, widget->rect().center()));
     }
     void Focus(Window& window, ControlRef control) override {
         Real(window).Control(control)->setFocus(Qt::TabFocusReason);
@@ -95,6 +131,59 @@ public:
             items.push_back(rows->index(row, 0).data().toString().toStdString());
         }
         return items;
+    }
+
+    // exit() stays in force until the application's own loop has run, and every modal loop
+    // after it would end at once: run that loop once, to an end at once.
+    void AfterEnding() override {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    void WhileModal(std::function<void()> act) override {
+        WhenAnotherModalOpens(
+            QApplication::activeModalWidget(), [act = std::move(act)](QWidget* modal) {
+                QPointer<QWidget> opened(modal);
+                act();
+                if (qobject_cast<QDialog*>(opened.data()) && opened->isVisible()) {
+                    QTest::keyClick(opened.data(), Qt::Key_Escape);
+                }
+            });
+    }
+    bool IsActive(Window& window) override {
+        // The window system tells of an activation in an event of its own.
+        QCoreApplication::processEvents();
+        return window.IsOpen() && QApplication::activeWindow() == Real(window).Widget();
+    }
+    void PressFunctionKey(Window& window, int key) override {
+        QTest::keyClick(Real(window).Widget()->windowHandle(),
+                        static_cast<Qt::Key>(Qt::Key_F1 + (key - 1)));
+    }
+    ReaderShows Reader(Window& window, ControlRef control) override {
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(Real(window).Control(control));
+        ReaderShows shows{reader->text(QAccessible::Name).toStdString(), std::nullopt,
+                          reader->text(QAccessible::Description).toStdString(), false};
+        if (QAccessibleTextInterface* text = reader->textInterface()) {
+            const QString caption = text->text(0, text->characterCount());
+            if (!caption.isEmpty()) shows.value = caption.toStdString();
+        }
+        if (QAccessibleActionInterface* actions = reader->actionInterface()) {
+            shows.pressable =
+                actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        }
+        return shows;
+    }
+    Rgb ForeColourShows(Window& window, ControlRef control) override {
+        const QWidget* widget = Real(window).Control(control);
+        return ToRgb(widget->palette().color(PaintRoles(widget).second));
+    }
+    Rgb BackColourShows(Window& window, ControlRef control) override {
+        const QWidget* widget = Real(window).Control(control);
+        return ToRgb(widget->palette().color(PaintRoles(widget).first));
+    }
+    FontDesign FontShows(Window& window, ControlRef control) override {
+        const QFont font = Real(window).Control(control)->font();
+        return {font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic()};
     }
 
 private:
