@@ -5,7 +5,12 @@
 #include "toolkit.h"
 #include "win32api.h"
 
+#include <cwchar>
+
+#include "fonts.h"
+#include "fontstandins.h"
 #include "menubar.h"
+#include "readerclient.h"
 #include "utf16.h"
 #include "win32harness.h"
 #include "win32services.h"
@@ -24,6 +29,91 @@ bool Reachable(HWND control) {
            ::IsWindowEnabled(::GetAncestor(control, GA_PARENT)) &&
            ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
 }
+
+Rgb ToRgb(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+const ControlDesign& DesignOf(const WindowDesign& window, ControlRef control) {
+    for (const ControlDesign& design : window.controls) {
+        if (design.name == control.name && design.index == control.index) return design;
+    }
+    throw std::out_of_range(std::string(control.name));
+}
+
+// What the window answers a control that asks for its colours, as it does before it paints.
+struct ColourAnswer {
+    COLORREF text;
+    COLORREF brush;
+};
+
+ColourAnswer ColoursOf(HWND control) {
+    const std::string kind = win32test::ClassOf(control);
+    const bool push = kind == "Button" &&
+                      (::GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+    const UINT message = kind == "Edit"      ? WM_CTLCOLOREDIT
+                         : kind == "ListBox" ? WM_CTLCOLORLISTBOX
+                         : push              ? WM_CTLCOLORBTN
+                                             : WM_CTLCOLORSTATIC;
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(control), message,
+                                                               reinterpret_cast<WPARAM>(dc),
+                                                               reinterpret_cast<LPARAM>(control)));
+    LOGBRUSH described{};
+    if (brush) ::GetObjectW(brush, sizeof(described), &described);
+    const ColourAnswer answer{::GetTextColor(dc), described.lbColor};
+    ::DeleteDC(dc);
+    return answer;
+}
+
+// Whether a modal loop of this thread is open and shown: a dialog on the screen, or, with no
+// dialog under way, a window that a modal one has disabled.
+bool ModalLoopShown() {
+    struct Seen {
+        bool dialog = false;
+        bool dialogShown = false;
+        bool disabled = false;
+    } seen;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            Seen& seen = *reinterpret_cast<Seen*>(found);
+            if (win32test::ClassOf(window) == "#32770") {
+                seen.dialog = true;
+                seen.dialogShown = seen.dialogShown || ::IsWindowVisible(window);
+            } else if (::IsWindowVisible(window) && !::IsWindowEnabled(window)) {
+                seen.disabled = true;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen.dialog ? seen.dialogShown : seen.disabled;
+}
+
+// Runs the act of the next modal loop from a thread timer, which that loop dispatches.
+class ModalHand {
+public:
+    static void Arm(std::function<void()> act) {
+        Pending() = std::move(act);
+        ::SetTimer(nullptr, 0, 10, Fire);
+    }
+
+private:
+    static std::function<void()>& Pending() {
+        static std::function<void()> pending;
+        return pending;
+    }
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+        // A dialog's loop runs a while before the dialog shows.
+        if (!Pending() || !ModalLoopShown()) return;
+        ::KillTimer(nullptr, id);
+        const std::function<void()> act = std::exchange(Pending(), nullptr);
+        act();
+        // A box or prompt still open goes as its close button closes it, which is Escape's
+        // answer.
+        if (const HWND dialog = win32test::OpenDialog()) {
+            ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+    }
+};
 
 class Win32Toolkit final : public Toolkit {
 public:
@@ -106,6 +196,57 @@ public:
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
         return win32test::ListEntries(Real(window).ControlHandle(control));
+    }
+
+    void WhileModal(std::function<void()> act) override { ModalHand::Arm(std::move(act)); }
+    bool IsActive(Window& window) override {
+        Settle(services_);
+        return window.IsOpen() && ::GetActiveWindow() == Real(window).Handle();
+    }
+    // Posted where the keyboard would send it: the focus when it is in this window, else
+    // the window itself.
+    void PressFunctionKey(Window& window, int key) override {
+        const HWND handle = Real(window).Handle();
+        const HWND focus = ::GetFocus();
+        const HWND target = focus && (focus == handle || ::IsChild(handle, focus)) ? focus : handle;
+        const auto code = static_cast<WPARAM>(VK_F1 + key - 1);
+        ::PostMessageW(target, WM_KEYDOWN, code, 1);
+        ::PostMessageW(target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+        Settle(services_);
+    }
+    ReaderShows Reader(Window& window, ControlRef control) override {
+        const reader::Object object = reader::ObjectOf(Real(window).ControlHandle(control));
+        if (!object) return {};
+        ReaderShows shows{reader::Name(object.get()).value_or(""), std::nullopt,
+                          reader::Description(object.get()).value_or(""),
+                          !reader::DefaultAction(object.get()).value_or("").empty()};
+        if (const auto value = reader::Value(object.get()); value && !value->empty()) {
+            shows.value = value;
+        }
+        return shows;
+    }
+    Rgb ForeColourShows(Window& window, ControlRef control) override {
+        return ToRgb(ColoursOf(Real(window).ControlHandle(control)).text);
+    }
+    Rgb BackColourShows(Window& window, ControlRef control) override {
+        return ToRgb(ColoursOf(Real(window).ControlHandle(control)).brush);
+    }
+    // The control holds the face the shared table asks the system for; that is read back as
+    // the face the design asked for.
+    FontDesign FontShows(Window& window, ControlRef control) override {
+        const HWND handle = Real(window).ControlHandle(control);
+        LOGFONTW held{};
+        ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(handle, WM_GETFONT, 0, 0)),
+                     sizeof(held), &held);
+        const WindowDesign& design = Real(window).Design();
+        const FontDesign asked = EffectiveFont(DesignOf(design, control).font, design.font);
+        const std::string drawn = asked.face == SystemDialogFont().face
+                                      ? asked.face
+                                      : ChooseFace(asked.face, IsFontInstalled);
+        const std::string face = Utf8(held.lfFaceName);
+        return {_wcsicmp(Wide(drawn).c_str(), held.lfFaceName) == 0 ? asked.face : face,
+                -held.lfHeight * 72.0 / services_.Dpi(), held.lfWeight >= FW_BOLD,
+                held.lfItalic != 0};
     }
 
 private:
