@@ -42,15 +42,18 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> PaintRoles(const QWidget* wi
 }
 
 // Runs act once a modal widget other than the one in front now is open; polls from the
-// event loop, which the modal one's own loop turns.
+// event loop, which the modal one's own loop turns. Where none opens, act runs all the same,
+// so that the test's checks, and not a hang, tell.
 void WhenAnotherModalOpens(QPointer<QWidget> before, std::function<void(QWidget*)> act,
-                           int triesLeft = 2000) {
+                           int triesLeft = 500) {
     QTimer::singleShot(1, [before, act = std::move(act), triesLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != before.data()) {
             act(modal);
         } else if (triesLeft > 0) {
             WhenAnotherModalOpens(before, std::move(act), triesLeft - 1);
+        } else {
+            act(nullptr);
         }
     });
 }
