@@ -93,6 +93,7 @@ class ModalHand {
 public:
     static void Arm(std::function<void()> act) {
         Pending() = std::move(act);
+        TriesLeft() = 200;
         ::SetTimer(nullptr, 0, 10, Fire);
     }
 
@@ -101,9 +102,15 @@ private:
         static std::function<void()> pending;
         return pending;
     }
+    static int& TriesLeft() {
+        static int tries = 0;
+        return tries;
+    }
     static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-        // A dialog's loop runs a while before the dialog shows.
-        if (!Pending() || !ModalLoopShown()) return;
+        // A dialog's loop runs a while before the dialog shows. Where no modal loop shows,
+        // the act runs all the same, so that the test's checks, and not a hang, tell.
+        if (!Pending()) return;
+        if (!ModalLoopShown() && --TriesLeft() > 0) return;
         ::KillTimer(nullptr, id);
         const std::function<void()> act = std::exchange(Pending(), nullptr);
         act();
