@@ -116,9 +116,7 @@ void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items
 }
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    FakeControl& target = model_.Find(control);
-    target.accessibleDescription =
-        text.empty() ? target.design->accessibleDescription : std::string(text);
+    model_.SetAccessibleDescription(model_.IndexOf(control), text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {
