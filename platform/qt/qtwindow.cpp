@@ -651,14 +651,13 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     const std::size_t index = model_.IndexOf(control);
-    ControlState& state = model_.At(index);
-    state.accessibleDescription =
-        text.empty() ? state.design->accessibleDescription : std::string(text);
+    model_.SetAccessibleDescription(index, text);
+    const ControlState& state = model_.At(index);
     // Only a label whose caption is read as a value has readers' words for its look; any
     // other control takes the text as its own description.
     auto* label = qobject_cast<QLabel*>(controls_[index]);
     if (label && state.design->captionIsValue) {
-        SetLookDescription(label, Text(text));
+        SetLookDescription(label, Text(state.accessibleDescription));
         return;
     }
     controls_[index]->setAccessibleDescription(Text(state.accessibleDescription));

@@ -586,6 +586,8 @@ TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour)
               toolkit->BackColourShows(*window, {"lblDerecha"}));
     window->SetBackColour({"lblDerecha"}, Colour::Of(0, 0, 255));
     EXPECT_EQ(toolkit->BackColourShows(*window, {"lblDerecha"}), blue);
+    window->SetBackColour({"cmdOtro"}, Colour::Of(0, 0, 255));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"cmdOtro"}), blue);
     EXPECT_EQ(toolkit->ForeColourShows(*window, {"lblCentro"}), (Rgb{255, 192, 128}));
 }
 
@@ -596,6 +598,7 @@ TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescr
     cell.captionIsValue = true;
     cell.pressable = true;
     Designed(design, "lblDerecha").accessibleDescription = "Encabezado";
+    Designed(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
     Open();
 
     EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}),
@@ -611,6 +614,13 @@ TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescr
               (ReaderShows{"Otro", std::nullopt, "Encabezado", false}));
     window->SetAccessibleDescription({"lblCentro"}, "");
     EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}).description, "Agua");
+
+    // Any other control takes a new description and gives it back the same way.
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Hace otra cosa");
+    window->SetAccessibleDescription({"cmdOtro"}, "Nueva");
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Nueva");
+    window->SetAccessibleDescription({"cmdOtro"}, "");
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Hace otra cosa");
 }
 
 }  // namespace
