@@ -25,10 +25,6 @@ Rgb Resolved(const Colour& colour) {
     return {};
 }
 
-bool ListLike(ControlKind kind) {
-    return kind == ControlKind::textBox || kind == ControlKind::listBox;
-}
-
 class FakeToolkit final : public Toolkit {
 public:
     // The fake's modal loops are its hooks; an act set for the next one runs in whichever
@@ -106,15 +102,11 @@ public:
     }
     Rgb ForeColourShows(Window& window, ControlRef control) override {
         const FakeControl& state = Fake(window).Control(control.name, control.index);
-        if (state.text) return Resolved(*state.text);
-        return Resolved(Colour::System(ListLike(state.design->kind) ? SystemColour::windowText
-                                                                    : SystemColour::btnText));
+        return Resolved(state.text ? *state.text : KindText(state.design->kind));
     }
     Rgb BackColourShows(Window& window, ControlRef control) override {
         const FakeControl& state = Fake(window).Control(control.name, control.index);
-        if (state.back) return Resolved(*state.back);
-        return Resolved(Colour::System(ListLike(state.design->kind) ? SystemColour::window
-                                                                    : SystemColour::btnFace));
+        return Resolved(state.back ? *state.back : KindBack(state.design->kind));
     }
     FontDesign FontShows(Window& window, ControlRef control) override {
         const WindowDesign& design = Fake(window).Design();
