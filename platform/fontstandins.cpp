@@ -35,6 +35,13 @@ bool SameName(std::string_view a, std::string_view b) {
 
 FontDesign SystemDialogFont() { return {"MS Shell Dlg", 8, false, false}; }
 
+FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
+    if (!control.face.empty()) return control;
+    const FontDesign base = window.face.empty() ? SystemDialogFont() : window;
+    if (control.points <= 0) return base;
+    return {base.face, control.points, control.bold, control.italic};
+}
+
 const FontStandIns* FindFontStandIns(std::string_view face) {
     const auto found = std::find_if(kTable.begin(), kTable.end(), [face](const FontStandIns& row) {
         return SameName(row.face, face);

@@ -25,6 +25,10 @@ struct FontStandIns {
 // The dialog font of windows that name none, as the designs' toolkit had it.
 FontDesign SystemDialogFont();
 
+// The control's own font where it names a face; else the window's face (or the system's)
+// with the control's size and style where it gives a size, else the window's font whole.
+FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window);
+
 // The table's row for a face (case-insensitive), or null for a face it does not know.
 const FontStandIns* FindFontStandIns(std::string_view face);
 

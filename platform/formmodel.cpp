@@ -145,6 +145,12 @@ void FormModel::SetCheckValue(std::size_t control, int value) {
     controls_[control].value = value != 0 ? 1 : 0;
 }
 
+void FormModel::SetAccessibleDescription(std::size_t control, std::string_view text) {
+    ControlState& state = controls_[control];
+    state.accessibleDescription =
+        text.empty() ? state.design->accessibleDescription : std::string(text);
+}
+
 bool FormModel::TurnOptionOn(std::size_t option) {
     const bool wasOff = controls_[option].value == 0;
     for (ControlState& other : controls_) {

@@ -64,6 +64,8 @@ public:
     // Check boxes hold 0 or 1: any other value ticks the box. An option's value goes through
     // TurnOptionOn.
     void SetCheckValue(std::size_t control, int value);
+    // What readers say of it besides its name; an empty text gives back its design's own.
+    void SetAccessibleDescription(std::size_t control, std::string_view text);
     // Turns the option on and every other option of the window off; true when it was off, and
     // its Click is then due.
     bool TurnOptionOn(std::size_t option);

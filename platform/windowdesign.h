@@ -23,6 +23,21 @@ enum class ControlKind {
     line,
 };
 
+// The colours a kind has where its design gives none, as the designs' toolkit had them.
+inline Colour KindBack(ControlKind kind) {
+    if (kind == ControlKind::textBox || kind == ControlKind::listBox) {
+        return Colour::System(SystemColour::window);
+    }
+    return Colour::System(SystemColour::btnFace);
+}
+
+inline Colour KindText(ControlKind kind) {
+    if (kind == ControlKind::textBox || kind == ControlKind::listBox || kind == ControlKind::line) {
+        return Colour::System(SystemColour::windowText);
+    }
+    return Colour::System(SystemColour::btnText);
+}
+
 enum class TextAlignment { left, right, centre };
 
 // An empty face is the window's font.

@@ -199,8 +199,13 @@ void SetCaption(QLabel* label, const QString& caption) {
 }
 
 void SetLookDescription(QLabel* label, const QString& words) {
-    if (label->property(kLookDescription).toString() == words) return;
+    // News only of what a reader would hear differently.
+    const auto heard = [label](const QString& look) {
+        return look.isEmpty() ? label->accessibleDescription() : look;
+    };
+    const QString before = heard(label->property(kLookDescription).toString());
     label->setProperty(kLookDescription, words);
+    if (heard(words) == before) return;
     QAccessibleEvent event(label, QAccessible::DescriptionChanged);
     captionNews(&event);
 }

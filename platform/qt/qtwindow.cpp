@@ -52,11 +52,6 @@ QString ObjectName(const ControlDesign& design) {
     return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
 }
 
-// A window that names no font draws in the dialog font, as on Windows.
-FontDesign WindowFont(const WindowDesign& design) {
-    return design.font.face.empty() ? SystemDialogFont() : design.font;
-}
-
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::right:
@@ -246,7 +241,8 @@ void QtWindow::Build() {
     client_ = new QWidget(widget_);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(TwipsSize(design_.clientWidth, design_.clientHeight));
-    client_->setFont(NamedFont(WindowFont(design_), client_->font()));
+    // A window that names no font draws in the dialog font, as on Windows.
+    client_->setFont(NamedFont(EffectiveFont({}, design_.font), client_->font()));
     ApplyColours(client_, ControlKind::frame, design_.back, design_.text);
     // Readers name the window by its title; the name of its area also names a window without
     // a title.
@@ -389,7 +385,8 @@ void QtWindow::BuildControl(std::size_t index) {
 
     widget->setObjectName(ObjectName(design));
     widget->setGeometry(design.kind == ControlKind::line ? LineRect(design) : place);
-    widget->setFont(NamedFont(design.font, widget->font()));
+    const FontDesign font = EffectiveFont(design.font, design_.font);
+    widget->setFont(NamedFont(font, widget->font()));
     // A line is a strip filled with its text colour.
     if (design.kind == ControlKind::line) {
         ApplyColours(widget, design.kind, design.text, std::nullopt);
@@ -412,7 +409,7 @@ void QtWindow::BuildControl(std::size_t index) {
     if (design.fitText) {
         FitLabel(index);
     } else if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
-               IsStandInFace(design.font.face.empty() ? WindowFont(design_) : design.font)) {
+               IsStandInFace(font)) {
         condensed_[index] = true;
         CondenseToFit(widget);
     }
@@ -566,6 +563,12 @@ void QtWindow::ShowModal() {
     widget_->activateWindow();
     // The end of the program leaves this loop too.
     loop.exec();
+    // The keyboard goes back to the owner, as it does on Windows; Qt leaves that to the
+    // window manager, which the offscreen platform and a bare X server lack.
+    if (services_.IsEnding() || !widget_) return;
+    if (QWidget* owner = widget_->parentWidget(); owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
 }
 
 void QtWindow::Close() {
@@ -669,14 +672,13 @@ void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) 
 
 void QtWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
     const std::size_t index = model_.IndexOf(control);
-    ControlState& state = model_.At(index);
-    state.accessibleDescription =
-        text.empty() ? state.design->accessibleDescription : std::string(text);
+    model_.SetAccessibleDescription(index, text);
+    const ControlState& state = model_.At(index);
     // Only a label whose caption is read as a value has readers' words for its look; any
     // other control takes the text as its own description.
     auto* label = qobject_cast<QLabel*>(controls_[index]);
     if (label && state.design->captionIsValue) {
-        SetLookDescription(label, Text(text));
+        SetLookDescription(label, Text(state.accessibleDescription));
         return;
     }
     controls_[index]->setAccessibleDescription(Text(state.accessibleDescription));

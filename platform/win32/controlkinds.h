@@ -1,6 +1,6 @@
 #pragma once
 // What the parts of a Win32 window share about its controls: which kinds are surfaces that
-// hold others, which carry a check, and the colours a kind has when its description gives none.
+// hold others and which carry a check.
 
 #include <string>
 #include <string_view>
@@ -10,5 +10,3 @@
 
 bool IsSurface(ControlKind kind);
 bool HasCheck(ControlKind kind);
-Colour KindBack(ControlKind kind);
-Colour KindText(ControlKind kind);

@@ -6,13 +6,6 @@
 
 #include "utf16.h"
 
-FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window) {
-    if (!control.face.empty()) return control;
-    const FontDesign base = window.face.empty() ? SystemDialogFont() : window;
-    if (control.points <= 0) return base;
-    return {base.face, control.points, control.bold, control.italic};
-}
-
 LONG FontHeight(double points, int dpi) {
     return -static_cast<LONG>(std::lround(points * dpi / 72.0));
 }

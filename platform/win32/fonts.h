@@ -14,10 +14,6 @@
 #include "handles.h"
 #include "windowdesign.h"
 
-// The control's own font where it names a face; else the window's face (or the system's)
-// with the control's size and style where it gives a size, else the window's font whole.
-FontDesign EffectiveFont(const FontDesign& control, const FontDesign& window);
-
 // The font's height in logical units at that DPI: negative, a character height in points.
 LONG FontHeight(double points, int dpi);
 

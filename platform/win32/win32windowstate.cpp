@@ -99,10 +99,10 @@ void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
 
 void Win32Window::SetAccessibleDescription(ControlRef ref, std::string_view text) {
     Control& control = Find(ref);
-    ControlState& state = *control.state;
-    state.accessibleDescription =
-        text.empty() ? state.design->accessibleDescription : std::string(text);
-    if (control.hwnd) accessibility_.LookChanged(control.hwnd, text);
+    model_.SetAccessibleDescription(control.index, text);
+    if (control.hwnd) {
+        accessibility_.DescriptionChanged(control.hwnd, control.state->accessibleDescription);
+    }
 }
 
 void Win32Window::SetMenuVisible(std::string_view menu, bool on) {

@@ -110,7 +110,6 @@ public:
     }
 
     std::optional<std::wstring> Description() const override {
-        if (!look_.empty()) return look_;
         if (!description_.empty()) return description_;
         return std::nullopt;
     }
@@ -155,7 +154,7 @@ public:
         press();
     }
 
-    void SetLook(std::wstring words) { look_ = std::move(words); }
+    void SetDescription(std::wstring description) { description_ = std::move(description); }
     const ControlDesign& Design() const { return design_; }
     // Marked as a live region with the annotation service, which must take the mark off.
     bool Annotated() const { return annotated_; }
@@ -168,7 +167,6 @@ private:
     HWND control_;
     std::wstring name_;
     std::wstring description_;
-    std::wstring look_;
     std::function<void()> press_;
     bool annotated_ = false;
 };
@@ -227,12 +225,12 @@ void WindowAccessibility::CaptionChanged(HWND control) {
     }
 }
 
-void WindowAccessibility::LookChanged(HWND control, std::string_view words) {
+void WindowAccessibility::DescriptionChanged(HWND control, std::string_view description) {
     const auto found = controls_.find(control);
     if (found == controls_.end()) return;
     ControlReader& reader = *found->second;
     const std::optional<std::wstring> before = reader.Description();
-    reader.SetLook(Wide(words));
+    reader.SetDescription(Wide(description));
     if (reader.Description() != before) {
         ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     }

@@ -32,8 +32,8 @@ public:
     void ControlMade(const ControlDesign& design, HWND control, std::function<void()> press);
 
     void CaptionChanged(HWND control);
-    // What the control's look says in words; empty: its design's own description.
-    void LookChanged(HWND control, std::string_view words);
+    // The control's description as the form model now holds it.
+    void DescriptionChanged(HWND control, std::string_view description);
 
     // Whether readers get an object of the program's own for such a control.
     static bool Described(const ControlDesign& design);

@@ -6,7 +6,7 @@
 namespace {
 
 template <typename T>
-void Forget(std::vector<T*>& list, T* item) {
+void Forget(std::vector<T>& list, T item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
@@ -45,8 +45,15 @@ void FakeWindow::ShowModal() {
     open_ = true;
     focus_ = model_.FirstFocus();
     modal_ = true;
+    services_.modal_.push_back(this);
     if (services_.whileModal) services_.whileModal(*this);
+    Forget(services_.modal_, static_cast<const FakeWindow*>(this));
     modal_ = false;
+}
+
+bool FakeWindow::Reachable() const {
+    const auto& modal = services_.modal_;
+    return open_ && services_.dialogsOpen_ == 0 && (modal.empty() || modal.back() == this);
 }
 
 void FakeWindow::Close() { open_ = false; }
@@ -113,9 +120,7 @@ void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items
 }
 
 void FakeWindow::SetAccessibleDescription(ControlRef control, std::string_view text) {
-    FakeControl& target = model_.Find(control);
-    target.accessibleDescription =
-        text.empty() ? target.design->accessibleDescription : std::string(text);
+    model_.SetAccessibleDescription(model_.IndexOf(control), text);
 }
 
 void FakeWindow::SetMenuVisible(std::string_view menu, bool on) {
@@ -157,14 +162,16 @@ bool FakeWindow::UserType(std::string_view name, std::string_view text) {
     return true;
 }
 
-bool FakeWindow::UserMenu(std::string_view menu) {
+bool FakeWindow::UserMenu(std::string_view menu) { return Reachable() && MenuCommand(menu); }
+
+bool FakeWindow::MenuCommand(std::string_view menu) {
     if (!open_ || !model_.MenuReachable(model_.MenuIndex(menu))) return false;
     events_.MenuClick(menu);
     return true;
 }
 
 bool FakeWindow::UserKey(int key) {
-    if (!open_) return false;
+    if (!Reachable()) return false;
     if (model_.Design().keyPreview) {
         events_.KeyPress(key);
         if (!open_ || services_.quit) return true;  // closed by its handler: no further
@@ -203,7 +210,7 @@ ControlRef FakeWindow::Focused() const {
 }
 
 void FakeWindow::UserClose() {
-    if (!open_ || services_.quit) return;
+    if (!Reachable() || services_.quit) return;
     events_.Unload();
     open_ = false;
 }
@@ -227,7 +234,9 @@ std::unique_ptr<TimerDevice> FakeServices::CreateTimer(int intervalMs,
 
 MessageBoxResult FakeServices::ShowMessageBox(Window* owner, const MessageBoxRequest& request) {
     messages.push_back({owner, request});
+    ++dialogsOpen_;
     if (whileMessageOpen) whileMessageOpen(messages.back());
+    --dialogsOpen_;
     const MessageBoxResult fallback = request.kind == MessageBoxKind::yesNoDefaultNo
                                           ? MessageBoxResult::no
                                           : MessageBoxResult::ok;
@@ -244,6 +253,9 @@ MessageBoxResult FakeServices::ShowMessageBox(Window* owner, const MessageBoxReq
 std::optional<std::string> FakeServices::ShowInputBox(Window* owner,
                                                       const InputBoxRequest& request) {
     prompts.push_back({owner, request});
+    ++dialogsOpen_;
+    if (whileInputOpen) whileInputOpen(prompts.back());
+    --dialogsOpen_;
     if (inputs.empty()) {
         ADD_FAILURE() << "no answer scripted for the prompt \"" << request.prompt << "\"";
         return std::nullopt;

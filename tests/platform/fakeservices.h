@@ -56,6 +56,9 @@ public:
     bool UserCheck(std::string_view name, bool on);  // a check box clicked to that value
     bool UserType(std::string_view name, std::string_view text);
     bool UserMenu(std::string_view menu);
+    // The menu item's command as its menu delivers it to the window, which no box in front
+    // holds back: false, and nothing done, when the window is closed or the item hidden.
+    bool MenuCommand(std::string_view menu);
     // A key typed into the window: the key preview's KeyPress first, then a character goes
     // into the focused text box, and Enter (13) and Escape (27) press their buttons, as the
     // form model chooses them.
@@ -65,6 +68,9 @@ public:
     // The control with the focus, or an empty name.
     ControlRef Focused() const;
     void UserClose();  // the close button: Unload, then closed
+    // Open, and no modal window above it nor a box or prompt in front of every window: the
+    // user's input reaches it.
+    bool Reachable() const;
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
     // Where the control stands, in pixels of 15 twips, as a fixed-pitch font of 7 by 13
@@ -77,7 +83,7 @@ public:
     bool WasShownModal() const { return modal_; }
 
 private:
-    bool Usable(std::size_t control) const { return open_ && model_.Usable(control); }
+    bool Usable(std::size_t control) const { return Reachable() && model_.Usable(control); }
     void Press(std::optional<std::size_t> button);
     void LoadOnce();
 
@@ -144,6 +150,8 @@ public:
     std::deque<std::optional<std::string>> inputs;
     // Runs while a box is open, before it is answered, as events the user causes meanwhile.
     std::function<void(const ShownMessage&)> whileMessageOpen;
+    // Runs while the prompt is open, before it is answered.
+    std::function<void(const ShownInput&)> whileInputOpen;
     // Runs while a modal window is open; ShowModal returns when it returns.
     std::function<void(FakeWindow&)> whileModal;
     // Runs at each pump of events.
@@ -159,4 +167,6 @@ private:
     friend class FakeTimer;
     std::vector<FakeWindow*> windows_;
     std::vector<FakeTimer*> timers_;
+    std::vector<const FakeWindow*> modal_;  // the windows shown modally, the last on top
+    int dialogsOpen_ = 0;
 };

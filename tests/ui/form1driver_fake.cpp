@@ -16,7 +16,7 @@ public:
         // Only questions take answers, as the real boxes do; an OK box just closes.
         game_.services.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
             if (!menuUnderNotice_.first.empty() && shown.request.text == menuUnderNotice_.first) {
-                game_.window().UserMenu(std::exchange(menuUnderNotice_, {}).second);
+                game_.window().MenuCommand(std::exchange(menuUnderNotice_, {}).second);
             }
             if (shown.request.kind != MessageBoxKind::yesNoDefaultNo) return;
             game_.services.answers.push_back(questions_.empty() ? MessageBoxResult::no

@@ -10,17 +10,16 @@
 #include <ostream>
 #include <string>
 
-#include "form1table.h"
 #include "formmodel.h"
-#include "frmabout.h"
-#include "frmfame.h"
-#include "frmsplash.h"
+#include "program.h"
 #include "toolkit.h"
 
 // Boxes print as a place, not as bytes.
 void PrintTo(const Box& box, std::ostream* out) {
     *out << box.left << "," << box.top << " " << box.width << "x" << box.height;
 }
+// A window's design prints as its name.
+void PrintTo(const WindowDesign& design, std::ostream* out) { *out << design.name; }
 
 namespace {
 
@@ -102,10 +101,10 @@ void ExpectDesignedFont(Toolkit& toolkit, Window& window, const WindowDesign& de
 }
 
 // Each program window, made on this binary's toolkit.
-class ProgramWindows : public testing::TestWithParam<WindowDesign (*)()> {
+class ProgramWindows : public testing::TestWithParam<WindowDesign> {
 protected:
     const std::unique_ptr<Toolkit> toolkit = MakeToolkit();
-    const WindowDesign design = GetParam()();
+    const WindowDesign design = GetParam();
     WindowEvents events;
     const std::unique_ptr<Window> window =
         toolkit->Services().CreateWindow(design, events, nullptr);
@@ -173,11 +172,9 @@ TEST_P(ProgramWindows, OpenWhereTheirDesignPlacesThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramWindows,
-                         testing::Values(&Form1Table, &frmSplashDesign, &frmAboutDesign,
-                                         &frmFameDesign),
-                         [](const testing::TestParamInfo<WindowDesign (*)()>& info) {
-                             return info.param().name;
+INSTANTIATE_TEST_SUITE_P(Program, ProgramWindows, testing::ValuesIn(ProgramDesigns()),
+                         [](const testing::TestParamInfo<WindowDesign>& info) {
+                             return info.param.name;
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The contract's hand and eye on the fake window services.
 
 #include "fakeservices.h"
+#include "fontstandins.h"
 #include "toolkit.h"
 #include "windowplacement.h"
 
@@ -13,29 +14,44 @@ constexpr int kTwipsPerPixel = 15;
 constexpr Box kScreen{0, 0, 1024, 768};
 constexpr Box kWorkArea{0, 0, 1024, 738};
 
-// The classic desktop scheme.
+// The system colours of a classic desktop scheme, for a fake that has no desktop.
 Rgb SchemeColour(SystemColour colour) {
     switch (colour) {
+        case SystemColour::menu:
+        case SystemColour::btnFace:
+            return {212, 208, 200};
         case SystemColour::window:
         case SystemColour::highlightText:
             return {255, 255, 255};
         case SystemColour::windowText:
         case SystemColour::btnText:
             return {0, 0, 0};
-        case SystemColour::menu:
-        case SystemColour::btnFace:
-            break;
     }
-    return {192, 192, 192};
+    return {};
 }
 
-Rgb Resolved(const std::optional<Colour>& colour) {
-    if (!colour) return {};
-    return colour->system ? SchemeColour(*colour->system) : colour->rgb;
+Rgb Resolved(const Colour& colour) {
+    return colour.system ? SchemeColour(*colour.system) : colour.rgb;
 }
 
 class FakeToolkit final : public Toolkit {
 public:
+    // The fake's modal loops are its hooks; an act set for the next one runs in whichever
+    // comes first, and a box or prompt left unanswered takes what Escape gives.
+    FakeToolkit() {
+        services_.whileModal = [this](FakeWindow&) { RunWhileModal(); };
+        services_.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
+            RunWhileModal();
+            if (services_.answers.empty() && shown.request.kind == MessageBoxKind::yesNoDefaultNo) {
+                services_.answers.push_back(MessageBoxResult::no);
+            }
+        };
+        services_.whileInputOpen = [this](const FakeServices::ShownInput&) {
+            RunWhileModal();
+            if (services_.inputs.empty()) services_.inputs.push_back(std::nullopt);
+        };
+    }
+
     WindowServices& Services() override { return services_; }
     void ShowActive(Window& window) override { window.Show(); }
     void Click(Window& window, ControlRef control) override {
@@ -92,20 +108,42 @@ public:
     Box WorkAreaShows() override { return kWorkArea; }
     Rgb SystemColourShows(SystemColour colour) override { return SchemeColour(colour); }
 
+    void WhileModal(std::function<void()> act) override { whileModal_ = std::move(act); }
+    bool IsActive(Window& window) override { return window.IsOpen() && Fake(window).Reachable(); }
+    void PressFunctionKey(Window& window, int key) override {
+        for (const MenuDesign& menu : Fake(window).Design().menus) {
+            if (menu.functionKey == key) Fake(window).UserMenu(menu.name);
+        }
+    }
+    ReaderShows Reader(Window& window, ControlRef control) override {
+        const FakeControl& state = Fake(window).Control(control.name, control.index);
+        const ControlDesign& design = *state.design;
+        ReaderShows shows{design.accessibleName.empty() ? state.caption : design.accessibleName,
+                          std::nullopt, state.accessibleDescription, design.pressable};
+        if (design.captionIsValue && !state.caption.empty()) shows.value = state.caption;
+        return shows;
+    }
     Rgb ForeColourShows(Window& window, ControlRef control) override {
-        return Resolved(Fake(window).Control(control.name, control.index).text);
+        const FakeControl& state = Fake(window).Control(control.name, control.index);
+        return Resolved(state.text ? *state.text : KindText(state.design->kind));
     }
     Rgb BackColourShows(Window& window, ControlRef control) override {
-        return Resolved(Fake(window).Control(control.name, control.index).back);
+        const FakeControl& state = Fake(window).Control(control.name, control.index);
+        return Resolved(state.back ? *state.back : KindBack(state.design->kind));
     }
-    // The control's own font where it names a face, else the window's.
     FontDesign FontShows(Window& window, ControlRef control) override {
-        const FontDesign& own = Fake(window).Control(control.name, control.index).design->font;
-        return own.face.empty() ? Fake(window).Design().font : own;
+        const WindowDesign& design = Fake(window).Design();
+        return EffectiveFont(Fake(window).Control(control.name, control.index).design->font,
+                             design.font);
     }
 
 private:
+    void RunWhileModal() {
+        if (std::function<void()> act = std::exchange(whileModal_, nullptr)) act();
+    }
+
     FakeServices services_;
+    std::function<void()> whileModal_;
 };
 
 }  // namespace

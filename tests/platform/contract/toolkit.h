@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,16 @@
 #include "windowservices.h"
 
 enum class DialogKey { enter, escape };
+
+// A control as a screen reader hears it: its name, the caption it holds as its value (none
+// where the caption is its name), its description, and whether a reader may press it.
+struct ReaderShows {
+    std::string name;
+    std::optional<std::string> value;
+    std::string description;
+    bool pressable = false;
+    bool operator==(const ReaderShows&) const = default;
+};
 
 class Toolkit {
 public:
@@ -56,6 +67,17 @@ public:
 
     // After the end of the program: what the toolkit leaves for a loop outside is taken away.
     virtual void AfterEnding() {}
+
+    // Runs act once from inside the next modal loop that opens (a window shown modally, a
+    // notice, the name prompt), as what the user does while it is open. A notice or prompt
+    // still open after it is then answered as Escape answers it.
+    virtual void WhileModal(std::function<void()> act) = 0;
+    // In front and holding the keyboard.
+    virtual bool IsActive(Window& window) = 0;
+    // The bare function key, 1 to 12, pressed where the focus is.
+    virtual void PressFunctionKey(Window& window, int key) = 0;
+    // What a screen reader gets of the control.
+    virtual ReaderShows Reader(Window& window, ControlRef control) = 0;
 
     virtual Rgb ForeColourShows(Window& window, ControlRef control) = 0;
     virtual Rgb BackColourShows(Window& window, ControlRef control) = 0;

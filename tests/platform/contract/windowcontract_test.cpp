@@ -1,15 +1,18 @@
 // The contract of the window services, written once and run on every toolkit: what each
 // operation does, Enter and Escape, options and check boxes, a label that fits its text,
-// visibility and enabling, lists, menus, one Load, ticks that never nest and the end of the
-// program. A behaviour that one toolkit pins differently from another fails here.
+// visibility and enabling, lists, menus and their function keys, one Load, a modal window,
+// colours and fonts, what readers hear, ticks that never nest nor run under a notice, and the
+// end of the program. A behaviour that one toolkit pins differently from another fails here.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "fontstandins.h"
 #include "formmodel.h"
 #include "runtime.h"
 #include "toolkit.h"
@@ -93,6 +96,13 @@ WindowDesign ContractDesign() {
                     {"mnuAbrir", "Abrir", "mnuArchivo", 2, false, true},
                     {"mnuOculto", "Oculto", "mnuArchivo", 3, false, false}};
     return design;
+}
+
+ControlDesign& Designed(WindowDesign& design, std::string_view name) {
+    for (ControlDesign& control : design.controls) {
+        if (control.name == name) return control;
+    }
+    throw std::out_of_range(std::string(name));
 }
 
 std::size_t MenuItem(const WindowDesign& design, std::string_view menu) {
@@ -437,6 +447,180 @@ TEST_F(WindowContract, TheEndStopsTheTimersThenClosesEveryWindowAndNothingRunsAf
     EXPECT_TRUE(lateEvents.log.empty());
     EXPECT_EQ(runtime.Notice(nullptr, "¿Seguro?", "", MessageBoxKind::yesNoDefaultNo),
               MessageBoxResult::no);
+}
+
+TEST_F(WindowContract, AMenuItemsFunctionKeyChoosesItOnlyWhileTheItemIsShown) {
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    toolkit->PressFunctionKey(*window, 2);
+    toolkit->PressFunctionKey(*window, 3);  // the hidden item's
+    toolkit->PressFunctionKey(*window, 5);  // no item's
+    EXPECT_EQ(TakeLog(), Log{"Menu mnuAbrir"});
+    window->SetMenuVisible("mnuOculto", true);
+    toolkit->PressFunctionKey(*window, 3);
+    window->SetMenuVisible("mnuArchivo", false);
+    toolkit->PressFunctionKey(*window, 2);
+    EXPECT_EQ(TakeLog(), Log{"Menu mnuOculto"});
+}
+
+TEST_F(WindowContract, AModalWindowKeepsTheOthersOutUntilItClosesAndThenTheOwnerHasTheFocus) {
+    Open();
+    Recorder modalEvents;
+    WindowDesign modalDesign = ContractDesign();
+    modalDesign.name = "frmModal";
+    modalDesign.menus.clear();  // the keys the player presses go to it, none of the owner's
+    auto modal = toolkit->Services().CreateWindow(modalDesign, modalEvents, window.get());
+    bool openWhileModal = false;
+    toolkit->WhileModal([&] {
+        openWhileModal = modal->IsOpen() && toolkit->IsActive(*modal);
+        toolkit->Click(*window, {"cmdOtro"});
+        toolkit->PressFunctionKey(*window, 2);
+        toolkit->Click(*modal, {"cmdOtro"});
+        toolkit->CloseByUser(*modal);
+    });
+    modal->ShowModal();
+
+    EXPECT_TRUE(openWhileModal);
+    EXPECT_EQ(modalEvents.log, (Log{"Load", "Click cmdOtro", "Unload"}));
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_TRUE(toolkit->IsActive(*window));
+    toolkit->Click(*window, {"cmdOtro"});
+    toolkit->PressFunctionKey(*window, 2);
+    EXPECT_EQ(TakeLog(), (Log{"Click cmdOtro", "Menu mnuAbrir"}));
+}
+
+TEST_F(WindowContract, ANoticeOverAModalWindowKeepsItOutTooAndItsCodeClosesItWithoutUnload) {
+    Runtime runtime(toolkit->Services());
+    Open();
+    Recorder modalEvents;
+    auto modal = toolkit->Services().CreateWindow(ContractDesign(), modalEvents, window.get());
+    MessageBoxResult answer = MessageBoxResult::yes;
+    modalEvents.onClick = [&] {
+        toolkit->WhileModal([&] {
+            toolkit->Click(*modal, {"cmdAceptar"});
+            toolkit->Click(*window, {"cmdAceptar"});
+        });
+        answer = runtime.Notice(modal.get(), "¿Seguro?", "", MessageBoxKind::yesNoDefaultNo);
+        modal->Close();
+    };
+    toolkit->WhileModal([&] { toolkit->Click(*modal, {"cmdOtro"}); });
+    modal->ShowModal();
+
+    EXPECT_EQ(answer, MessageBoxResult::no);
+    EXPECT_EQ(modalEvents.log, (Log{"Load", "Click cmdOtro"}));
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_TRUE(toolkit->IsActive(*window));
+}
+
+TEST_F(WindowContract, ATickDueUnderANoticeOrThePromptIsDroppedButOneUnderAModalWindowRuns) {
+    TickKeepingServices services(toolkit->Services());
+    Runtime runtime(services);
+    Open();
+    int ticks = 0;
+    auto timer = runtime.MakeTimer(3'600'000, [&] { ++ticks; });
+    timer->SetRunning(true);
+    auto tick = [&] {
+        toolkit->DeliverTick(*services.timers.at(0).device, services.timers.at(0).onTimer);
+    };
+
+    toolkit->WhileModal(tick);
+    EXPECT_EQ(runtime.Notice(window.get(), "Tocado", "", MessageBoxKind::okInformation),
+              MessageBoxResult::ok);
+    toolkit->WhileModal(tick);
+    EXPECT_EQ(runtime.AskText(window.get(), "Escribe tu nombre"), "");
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(timer->IsRunning());
+    tick();
+    EXPECT_EQ(ticks, 1);
+
+    // A modal window is no notice: the splash's timer ticks under it.
+    Recorder modalEvents;
+    auto modal = services.CreateWindow(ContractDesign(), modalEvents, window.get());
+    toolkit->WhileModal([&] {
+        tick();
+        modal->Close();
+    });
+    modal->ShowModal();
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour) {
+    design.font = {"Tahoma", 9.75, false, false};
+    ControlDesign& centre = Designed(design, "lblCentro");
+    centre.back = Colour::Of(0, 0, 255);
+    centre.text = Colour::Of(255, 192, 128);
+    centre.font = {"Comic Sans MS", 9, false, false};
+    ControlDesign& right = Designed(design, "lblDerecha");
+    right.back = Colour::System(SystemColour::btnFace);
+    ControlDesign& button = Designed(design, "cmdOtro");
+    button.back = Colour::Of(255, 255, 0);
+    button.font = {"Arial", 12, true, true};
+    ControlDesign& text = Designed(design, "txtNombre");
+    text.back = Colour::Of(0, 128, 0);
+    text.text = Colour::Of(255, 255, 255);
+    // A size without a face takes the window's face.
+    Designed(design, "chkMarca").font = {"", 12, true, false};
+    Open();
+
+    const Rgb blue{0, 0, 255};
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"lblCentro"}), blue);
+    EXPECT_EQ(toolkit->ForeColourShows(*window, {"lblCentro"}), (Rgb{255, 192, 128}));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"cmdOtro"}), (Rgb{255, 255, 0}));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"txtNombre"}), (Rgb{0, 128, 0}));
+    EXPECT_EQ(toolkit->ForeColourShows(*window, {"txtNombre"}), (Rgb{255, 255, 255}));
+    const auto font = [&](const char* name) {
+        const FontDesign shows = toolkit->FontShows(*window, {name});
+        return std::tuple(shows.face, shows.points, shows.bold, shows.italic);
+    };
+    EXPECT_EQ(font("lblCentro"), std::tuple("Comic Sans MS", 9.0, false, false));
+    EXPECT_EQ(font("cmdOtro"), std::tuple("Arial", 12.0, true, true));
+    EXPECT_EQ(font("lblDerecha"), std::tuple("Tahoma", 9.75, false, false));
+    EXPECT_EQ(font("chkMarca"), std::tuple("Tahoma", 12.0, true, false));
+
+    window->SetBackColour({"lblCentro"}, Colour::Of(255, 0, 0));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"lblCentro"}), (Rgb{255, 0, 0}));
+    window->SetBackColour({"lblCentro"}, Colour::System(SystemColour::btnFace));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"lblCentro"}),
+              toolkit->BackColourShows(*window, {"lblDerecha"}));
+    window->SetBackColour({"lblDerecha"}, Colour::Of(0, 0, 255));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"lblDerecha"}), blue);
+    window->SetBackColour({"cmdOtro"}, Colour::Of(0, 0, 255));
+    EXPECT_EQ(toolkit->BackColourShows(*window, {"cmdOtro"}), blue);
+    EXPECT_EQ(toolkit->ForeColourShows(*window, {"lblCentro"}), (Rgb{255, 192, 128}));
+}
+
+TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescription) {
+    ControlDesign& cell = Designed(design, "lblCentro");
+    cell.accessibleName = "Celda";
+    cell.accessibleDescription = "Agua";
+    cell.captionIsValue = true;
+    cell.pressable = true;
+    Designed(design, "lblDerecha").accessibleDescription = "Encabezado";
+    Designed(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
+    Open();
+
+    EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}),
+              (ReaderShows{"Celda", "Corto", "Agua", true}));
+    EXPECT_EQ(toolkit->Reader(*window, {"lblDerecha"}),
+              (ReaderShows{"Corto", std::nullopt, "Encabezado", false}));
+    window->SetCaption({"lblCentro"}, " 5");
+    window->SetAccessibleDescription({"lblCentro"}, "Tocado");
+    window->SetCaption({"lblDerecha"}, "Otro");
+    EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}),
+              (ReaderShows{"Celda", " 5", "Tocado", true}));
+    EXPECT_EQ(toolkit->Reader(*window, {"lblDerecha"}),
+              (ReaderShows{"Otro", std::nullopt, "Encabezado", false}));
+    window->SetAccessibleDescription({"lblCentro"}, "");
+    EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}).description, "Agua");
+
+    // Any other control takes a new description and gives it back the same way.
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Hace otra cosa");
+    window->SetAccessibleDescription({"cmdOtro"}, "Nueva");
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Nueva");
+    window->SetAccessibleDescription({"cmdOtro"}, "");
+    EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Hace otra cosa");
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 // driven by Qt Test's mouse and keys. A GoogleTest binary, with the application it needs.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,15 +37,34 @@ Rgb ToRgb(const QColor& colour) {
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-// The palette's roles that the widget draws its text and its ground in; a line is a bare frame
-// filled with its colour.
-std::pair<QPalette::ColorRole, QPalette::ColorRole> Roles(const QWidget* widget) {
-    if (qobject_cast<const QPushButton*>(widget)) return {QPalette::ButtonText, QPalette::Button};
-    if (qobject_cast<const QLineEdit*>(widget)) return {QPalette::Text, QPalette::Base};
-    if (widget->metaObject() == &QFrame::staticMetaObject) {
-        return {QPalette::Window, QPalette::Window};
+// The roles the widget paints its ground and its text in: a line is a bare, empty frame filled
+// with its colour; a label or a picture box paints through the roles it was given.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> PaintRoles(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget)) return {QPalette::Button, QPalette::ButtonText};
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QListView*>(widget)) {
+        return {QPalette::Base, QPalette::Text};
     }
-    return {QPalette::WindowText, QPalette::Window};
+    if (widget->metaObject() == &QFrame::staticMetaObject && widget->children().isEmpty()) {
+        return {widget->backgroundRole(), widget->backgroundRole()};
+    }
+    return {widget->backgroundRole(), widget->foregroundRole()};
+}
+
+// Runs act once a modal widget other than the one in front now is open; polls from the
+// event loop, which the modal one's own loop turns. Where none opens, act runs all the same,
+// so that the test's checks, and not a hang, tell.
+void WhenAnotherModalOpens(QPointer<QWidget> before, std::function<void(QWidget*)> act,
+                           int triesLeft = 500) {
+    QTimer::singleShot(1, [before, act = std::move(act), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before.data()) {
+            act(modal);
+        } else if (triesLeft > 0) {
+            WhenAnotherModalOpens(before, std::move(act), triesLeft - 1);
+        } else {
+            act(nullptr);
+        }
+    });
 }
 
 class QtToolkit final : public Toolkit {
@@ -56,7 +79,10 @@ public:
         QWidget* widget = Real(window).Control(control);
         // Qt Test hands its events to any widget; the player reaches only what is on screen.
         if (!widget->isVisible() || !widget->isEnabled()) return;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        // Through the window, as the system delivers a click, so that a modal window holds it.
+        QWidget* top = widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(top, widget->rect().center()));
     }
     void Focus(Window& window, ControlRef control) override {
         Real(window).Control(control)->setFocus(Qt::TabFocusReason);
@@ -132,13 +158,53 @@ public:
     }
     Rgb SystemColourShows(SystemColour colour) override { return ToRgb(SystemColourValue(colour)); }
 
+    // exit() stays in force until the application's own loop has run, and every modal loop
+    // after it would end at once: run that loop once, to an end at once.
+    void AfterEnding() override {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    void WhileModal(std::function<void()> act) override {
+        WhenAnotherModalOpens(
+            QApplication::activeModalWidget(), [act = std::move(act)](QWidget* modal) {
+                QPointer<QWidget> opened(modal);
+                act();
+                if (qobject_cast<QDialog*>(opened.data()) && opened->isVisible()) {
+                    QTest::keyClick(opened.data(), Qt::Key_Escape);
+                }
+            });
+    }
+    bool IsActive(Window& window) override {
+        // The window system tells of an activation in an event of its own.
+        QCoreApplication::processEvents();
+        return window.IsOpen() && QApplication::activeWindow() == Real(window).Widget();
+    }
+    void PressFunctionKey(Window& window, int key) override {
+        QTest::keyClick(Real(window).Widget()->windowHandle(),
+                        static_cast<Qt::Key>(Qt::Key_F1 + (key - 1)));
+    }
+    ReaderShows Reader(Window& window, ControlRef control) override {
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(Real(window).Control(control));
+        ReaderShows shows{reader->text(QAccessible::Name).toStdString(), std::nullopt,
+                          reader->text(QAccessible::Description).toStdString(), false};
+        if (QAccessibleTextInterface* text = reader->textInterface()) {
+            const QString caption = text->text(0, text->characterCount());
+            if (!caption.isEmpty()) shows.value = caption.toStdString();
+        }
+        if (QAccessibleActionInterface* actions = reader->actionInterface()) {
+            shows.pressable =
+                actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        }
+        return shows;
+    }
     Rgb ForeColourShows(Window& window, ControlRef control) override {
         const QWidget* widget = Real(window).Control(control);
-        return ToRgb(widget->palette().color(Roles(widget).first));
+        return ToRgb(widget->palette().color(PaintRoles(widget).second));
     }
     Rgb BackColourShows(Window& window, ControlRef control) override {
         const QWidget* widget = Real(window).Control(control);
-        return ToRgb(widget->palette().color(Roles(widget).second));
+        return ToRgb(widget->palette().color(PaintRoles(widget).first));
     }
     // The first of the font's families is the face asked for; the stand-ins follow it.
     FontDesign FontShows(Window& window, ControlRef control) override {

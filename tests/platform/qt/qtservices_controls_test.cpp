@@ -578,32 +578,6 @@ private slots:
                  QStringLiteral("Ondamar, presentación"));
     }
 
-    void accessibleDescriptionsChangeAndComeBack_data() {
-        QTest::addColumn<ControlKind>("kind");
-        QTest::addColumn<bool>("captionIsValue");
-        QTest::newRow("a grid cell") << ControlKind::label << true;
-        QTest::newRow("a plain label") << ControlKind::label << false;
-        QTest::newRow("a button") << ControlKind::commandButton << false;
-        QTest::newRow("a check box") << ControlKind::checkBox << false;
-    }
-    void accessibleDescriptionsChangeAndComeBack() {
-        QFETCH(ControlKind, kind);
-        QFETCH(bool, captionIsValue);
-        ControlDesign design = Control("ctlPrueba", kind);
-        design.caption = "A";
-        design.accessibleName = "Casilla";
-        design.accessibleDescription = "Agua";
-        design.captionIsValue = captionIsValue;
-        OpenedWindow opened(services_, TestWindowDesign({design}));
-        QWidget* widget = opened.Get("ctlPrueba");
-
-        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Agua"));
-        opened.window->SetAccessibleDescription({"ctlPrueba"}, "Tocado");
-        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Tocado"));
-        opened.window->SetAccessibleDescription({"ctlPrueba"}, "");
-        QCOMPARE(AccessibleText(widget, QAccessible::Description), QStringLiteral("Agua"));
-    }
-
     void aMouseClick_data() {
         QTest::addColumn<ControlKind>("kind");
         QTest::addColumn<int>("index");
@@ -729,13 +703,6 @@ private slots:
 
         opened.window->SetBackColour({"Label1"}, colour);
         QCOMPARE(PixelOnScreen(opened, label->pos() + QPoint(2, 2)), ToQColor(colour));
-    }
-
-    void aButtonsNewBackColourIsItsFace() {
-        OpenedWindow opened(services_,
-                            TestWindowDesign({Control("cmdReset", ControlKind::commandButton)}));
-        opened.window->SetBackColour({"cmdReset"}, kYellow);
-        QCOMPARE(opened.Get("cmdReset")->palette().color(QPalette::Button), QColor(255, 255, 0));
     }
 
     void aListIsFilledInOneStep() {

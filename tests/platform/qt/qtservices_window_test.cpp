@@ -1,9 +1,9 @@
 // Pins the windows the Qt services build, as a whole: Load before the first display and once,
-// an open window only brought to the front, a modal show that returns once the window closes,
-// the close button's one Unload, the frame and task-bar flags, the window's place on the
-// screen and its client area, its menus (separators, hidden items, function keys, a command
-// on the menu bar) and its function keys. Enter, Escape and the key preview are in the
-// contract of the window services.
+// an open window only brought to the front, the close button's one Unload, the frame and
+// task-bar flags, the window's place on the screen and its client area, its menus
+// (separators, hidden items, function keys, a command on the menu bar) and a function key
+// with a modifier that is no item's. Enter, Escape, the key preview, the bare function keys
+// and a modal show are in the contract of the window services.
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include "openedwindow.h"
 #include "testenvironment.h"
 #include "twips.h"
-#include "whenmodalopens.h"
 
 Q_DECLARE_METATYPE(WindowFrame)
 Q_DECLARE_METATYPE(WindowPlacement)
@@ -153,36 +152,6 @@ private slots:
         QVERIFY(!opened.window->IsOpen());
         QVERIFY(!opened.Widget()->isVisible());
         QCOMPARE(goneAtOnce, unloadClosesToo);
-    }
-
-    void aModalShowReturnsOnceTheWindowCloses_data() {
-        QTest::addColumn<bool>("byTheUser");
-        QTest::addColumn<QStringList>("events");
-        QTest::newRow("the close button") << true << QStringList{"Load", "Unload"};
-        QTest::newRow("closed by the program") << false << QStringList{"Load"};
-    }
-    void aModalShowReturnsOnceTheWindowCloses() {
-        QFETCH(bool, byTheUser);
-        QFETCH(QStringList, events);
-        OpenedWindow opened(services_, TestWindowDesign());
-        bool modalWhileOpen = false;
-        QStringList eventsWhileOpen;
-        WhenModalOpens([&](QWidget* modal) {
-            modalWhileOpen = modal == opened.Widget() && opened.window->IsOpen();
-            eventsWhileOpen = opened.events.log;
-            if (byTheUser) {
-                PressCloseButton(modal);
-            } else {
-                opened.window->Close();
-            }
-        });
-
-        opened.window->ShowModal();
-        QVERIFY(modalWhileOpen);
-        QCOMPARE(eventsWhileOpen, QStringList{"Load"});
-        QCOMPARE(opened.events.log, events);
-        QVERIFY(!opened.window->IsOpen());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void theTitleIsTheCaption() {
@@ -379,14 +348,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("F2") << int(Qt::Key_F2) << 0 << QStringList{"MenuClick mnuNuevo"};
-        QTest::newRow("F1") << int(Qt::Key_F1) << 0 << QStringList{"MenuClick mnuTemas"};
+        // The bare keys are in the contract of the window services.
         QTest::newRow("Shift+F2 is not F2")
             << int(Qt::Key_F2) << int(Qt::ShiftModifier) << QStringList{};
         QTest::newRow("Ctrl+F1 is not F1")
             << int(Qt::Key_F1) << int(Qt::ControlModifier) << QStringList{};
-        QTest::newRow("a hidden item's key") << int(Qt::Key_F5) << 0 << QStringList{};
-        QTest::newRow("a key of no item") << int(Qt::Key_F3) << 0 << QStringList{};
     }
     void functionKeys() {
         QFETCH(int, key);

@@ -1,8 +1,8 @@
 // Pins the modal parts: the system message box with the request's title, text, icon and
 // Spanish buttons, No the default of a yes/no box, Escape and the close button answering it
 // No and an OK box OK; the name prompt with its title, prompt, empty field and captions,
-// giving the typed text or nothing; and a window shown modally, which disables the others and
-// returns once closed.
+// giving the typed text or nothing; and an open window shown again, loaded once. A window
+// shown modally is in the contract of the window services.
 
 #include <gtest/gtest.h>
 
@@ -273,37 +273,6 @@ TEST_F(DialogsTest, EnterInThePromptIsOk) {
     const auto typed =
         services.ShowInputBox(owner.get(), {"Nombre", "Ondamar", "Aceptar", "Cancelar"});
     EXPECT_EQ(typed, std::optional<std::string>("Ana"));
-}
-
-TEST_F(DialogsTest, AModalWindowDisablesTheOthersAndReturnsOnceClosed) {
-    RecordedEvents modalEvents;
-    WindowDesign design = Form("Splash", 3000, 2000);
-    design.frame = WindowFrame::noTitle;
-    auto modal = services.CreateWindow(design, modalEvents, nullptr);
-    bool ownerEnabledWhileOpen = true;
-    modalEvents.onLoad = [&] {
-        // Posted now, handled by the modal window's own loop once it runs.
-        ::PostMessageW(Real(modal).Handle(), WM_CLOSE, 0, 0);
-    };
-    modalEvents.onUnload = [&] {
-        ownerEnabledWhileOpen = ::IsWindowEnabled(OwnerHandle()) != FALSE;
-    };
-    modal->ShowModal();
-    EXPECT_EQ(modalEvents.log, (std::vector<std::string>{"Load", "Unload"}));
-    EXPECT_FALSE(ownerEnabledWhileOpen);
-    EXPECT_FALSE(modal->IsOpen());
-    EXPECT_EQ(Real(modal).Handle(), nullptr);
-    EXPECT_TRUE(::IsWindowEnabled(OwnerHandle()));
-}
-
-TEST_F(DialogsTest, AModalWindowClosedByItsCodeReturnsWithoutUnload) {
-    RecordedEvents modalEvents;
-    auto modal = services.CreateWindow(Form("Splash", 3000, 2000), modalEvents, nullptr);
-    auto timer = services.CreateTimer(10, [&] { modal->Close(); });
-    timer->SetRunning(true);
-    modal->ShowModal();
-    EXPECT_EQ(modalEvents.log, std::vector<std::string>{"Load"});
-    EXPECT_FALSE(modal->IsOpen());
 }
 
 TEST_F(DialogsTest, ShowingAnOpenWindowLoadsItOnce) {

@@ -147,11 +147,8 @@ TEST_F(LookTest, AControlWithoutColoursOfItsOwnIsAnsweredWithItsKindsColours) {
     }
 }
 
-TEST_F(LookTest, ABackColourSetAtRunTimeIsAnsweredAndPainted) {
-    window->SetBackColour({"Label1", 0}, Colour::Of(255, 0, 0));
-    EXPECT_EQ(ColoursOf("Label1", WM_CTLCOLORSTATIC, 0).back, RGB(255, 0, 0));
-    window->SetBackColour({"Label1", 0}, Colour::System(SystemColour::window));
-    EXPECT_EQ(ColoursOf("Label1", WM_CTLCOLORSTATIC, 0).brush, ::GetSysColor(COLOR_WINDOW));
+// What the window answers for a colour set at run time is in the contract of the services.
+TEST_F(LookTest, ABackColourSetAtRunTimeIsPainted) {
     window->SetBackColour({"Label1", 0}, Colour::Of(255, 0, 0));
     // Inside its sunken border, the cell is red on the screen.
     EXPECT_TRUE(Shows(services, Handle("Label1", 0), 10, 10, RGB(255, 0, 0)));

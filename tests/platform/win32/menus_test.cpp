@@ -1,7 +1,7 @@
 // Pins the menu bar made from a description: captions in order with their function keys, a
 // separator, a hidden top-level item absent from the bar until it is shown (a command on the
-// bar itself), menu commands raising MenuClick, and the bare function keys reaching their
-// items only while the user could reach them.
+// bar itself), menu commands raising MenuClick, and Alt+F4, which is no item's F4. The bare
+// function keys are in the contract of the window services.
 
 #include <gtest/gtest.h>
 
@@ -109,24 +109,6 @@ TEST_F(MenusTest, ChoosingAnItemRaisesItsMenuClick) {
     Choose(::GetSubMenu(bar, 0), 1);
     Choose(::GetSubMenu(bar, 1), 0);
     EXPECT_EQ(events.log, (std::vector<std::string>{"Menu mnuSalir", "Menu mnuFama"}));
-}
-
-TEST_F(MenusTest, TheBareFunctionKeysChooseTheirItems) {
-    for (const int key : {4, 1, 8, 12}) PressFunctionKey(key);
-    ASSERT_TRUE(PumpUntil(services, [&] { return events.log.size() >= 4; }));
-    EXPECT_EQ(events.log, (std::vector<std::string>{"Menu mnuSalir", "Menu mnuAyuda",
-                                                    "Menu mnuEvolucion", "Menu mnuAcerca"}));
-}
-
-TEST_F(MenusTest, AKeyOfAHiddenItemDoesNothing) {
-    window->SetMenuVisible("mnuar", false);
-    PressFunctionKey(4);
-    PressFunctionKey(1);  // delivered after F4, so F4 has been handled once it arrives
-    ASSERT_TRUE(PumpUntil(services, [&] { return !events.log.empty(); }));
-    EXPECT_EQ(events.log, std::vector<std::string>{"Menu mnuAyuda"});
-    // A command of an item that is hidden is not the user's either.
-    ::SendMessageW(Frame(), WM_COMMAND, MAKEWPARAM(kFirstMenuCommand + 2, 1), 0);
-    EXPECT_EQ(events.log.size(), 1u);
 }
 
 TEST_F(MenusTest, AltF4ClosesTheWindowAndIsNoF4) {

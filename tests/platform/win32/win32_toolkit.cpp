@@ -7,6 +7,7 @@
 
 #include "handles.h"
 #include "menubar.h"
+#include "readerclient.h"
 #include "utf16.h"
 #include "win32harness.h"
 #include "win32services.h"
@@ -59,11 +60,70 @@ DrawnColours ColoursAsked(HWND control) {
                                                                reinterpret_cast<LPARAM>(control)));
     DrawnColours drawn{::GetTextColor(dc.Get()), ::GetBkColor(dc.Get())};
     LOGBRUSH fill{};
-    if (drawn.text == kUnset && brush && ::GetObjectW(brush, sizeof(fill), &fill)) {
-        drawn = {fill.lbColor, fill.lbColor};
+    if (brush && ::GetObjectW(brush, sizeof(fill), &fill)) {
+        drawn.back = fill.lbColor;
+        if (drawn.text == kUnset) drawn.text = fill.lbColor;
     }
     return drawn;
 }
+
+// Whether a modal loop of this thread is open and shown: a dialog on the screen, or, with no
+// dialog under way, a window that a modal one has disabled.
+bool ModalLoopShown() {
+    struct Seen {
+        bool dialog = false;
+        bool dialogShown = false;
+        bool disabled = false;
+    } seen;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            Seen& seen = *reinterpret_cast<Seen*>(found);
+            if (win32test::ClassOf(window) == "#32770") {
+                seen.dialog = true;
+                seen.dialogShown = seen.dialogShown || ::IsWindowVisible(window);
+            } else if (::IsWindowVisible(window) && !::IsWindowEnabled(window)) {
+                seen.disabled = true;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen.dialog ? seen.dialogShown : seen.disabled;
+}
+
+// Runs the act of the next modal loop from a thread timer, which that loop dispatches.
+class ModalHand {
+public:
+    static void Arm(std::function<void()> act) {
+        Pending() = std::move(act);
+        TriesLeft() = 200;
+        ::SetTimer(nullptr, 0, 10, Fire);
+    }
+
+private:
+    static std::function<void()>& Pending() {
+        static std::function<void()> pending;
+        return pending;
+    }
+    static int& TriesLeft() {
+        static int tries = 0;
+        return tries;
+    }
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+        // A dialog's loop runs a while before the dialog shows. Where no modal loop shows,
+        // the act runs all the same, so that the test's checks, and not a hang, tell.
+        if (!Pending()) return;
+        if (!ModalLoopShown() && --TriesLeft() > 0) return;
+        ::KillTimer(nullptr, id);
+        const std::function<void()> act = std::exchange(Pending(), nullptr);
+        act();
+        // A box or prompt still open goes as its close button closes it, which is Escape's
+        // answer.
+        if (const HWND dialog = win32test::OpenDialog()) {
+            ::PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+    }
+};
 
 class Win32Toolkit final : public Toolkit {
 public:
@@ -172,6 +232,33 @@ public:
         return ToRgb(::GetSysColor(static_cast<int>(colour)));
     }
 
+    void WhileModal(std::function<void()> act) override { ModalHand::Arm(std::move(act)); }
+    bool IsActive(Window& window) override {
+        Settle(services_);
+        return window.IsOpen() && ::GetActiveWindow() == Real(window).Handle();
+    }
+    // Posted where the keyboard would send it: the focus when it is in this window, else
+    // the window itself.
+    void PressFunctionKey(Window& window, int key) override {
+        const HWND handle = Real(window).Handle();
+        const HWND focus = ::GetFocus();
+        const HWND target = focus && (focus == handle || ::IsChild(handle, focus)) ? focus : handle;
+        const auto code = static_cast<WPARAM>(VK_F1 + key - 1);
+        ::PostMessageW(target, WM_KEYDOWN, code, 1);
+        ::PostMessageW(target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+        Settle(services_);
+    }
+    ReaderShows Reader(Window& window, ControlRef control) override {
+        const reader::Object object = reader::ObjectOf(Real(window).ControlHandle(control));
+        if (!object) return {};
+        ReaderShows shows{reader::Name(object.get()).value_or(""), std::nullopt,
+                          reader::Description(object.get()).value_or(""),
+                          !reader::DefaultAction(object.get()).value_or("").empty()};
+        if (const auto value = reader::Value(object.get()); value && !value->empty()) {
+            shows.value = value;
+        }
+        return shows;
+    }
     Rgb ForeColourShows(Window& window, ControlRef control) override {
         return ToRgb(ColoursAsked(Real(window).ControlHandle(control)).text);
     }
