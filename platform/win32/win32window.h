@@ -54,7 +54,6 @@ public:
     HWND ControlHandle(ControlRef control) const;
     // The menu bar as it stands, with hidden items left out.
     HMENU MenuBar() const { return menuBar_; }
-    const WindowDesign& Design() const { return design_; }
 
     // The keys a message carries, before it is dispatched: the key preview, the menus'
     // function keys, Tab, Enter and Escape. True when the message was used up; the window may
