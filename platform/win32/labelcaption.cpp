@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "utf16.h"
 
@@ -57,6 +58,21 @@ Ink InkOf(HFONT font, const std::wstring& text, SIZE line) {
     return ink;
 }
 
+// The ink of a text in a font, found once: centred captions are painted again and again with
+// the same few texts (the coordinates, a cell's mark, the turn), and each finding draws the
+// text off screen. Keyed by the font's description, which outlives any handle to it.
+Ink KnownInkOf(HFONT font, const std::wstring& text, SIZE line) {
+    LOGFONTW described{};
+    if (font) ::GetObjectW(font, sizeof(described), &described);
+    std::wstring key(reinterpret_cast<const wchar_t*>(&described),
+                     sizeof(described) / sizeof(wchar_t));
+    key += text;
+    static std::unordered_map<std::wstring, Ink> known;
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= 512) known.clear();  // a long game's messages, all told once
+    return known.emplace(std::move(key), InkOf(font, text, line)).first->second;
+}
+
 constexpr UINT_PTR kSubclassId = 0x4F4E;  // any number of this program's own
 
 // The ground the window answers the label's colour message with, the caption over it in the
@@ -104,7 +120,7 @@ void Paint(HWND label) {
     SIZE line{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &line);
     if ((format & DT_CENTER) && !text.empty() && line.cx <= area.right - area.left) {
-        const Ink ink = InkOf(font, text, line);
+        const Ink ink = KnownInkOf(font, text, line);
         const int inkWidth = ink.last - ink.first + 1;
         ::TextOutW(dc, area.left + (area.right - area.left - inkWidth) / 2 - ink.first, area.top,
                    text.c_str(), static_cast<int>(text.size()));
