@@ -6,10 +6,9 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-namespace {
+#include "formbackend.h"
 
-// Far more characters than a list can show.
-constexpr qsizetype kShownCharacters = 1024;
+namespace {
 
 // Each entry one line of the list's font, sized without looking at its text. Qt would measure
 // and lay out the whole text, which for a name of megabytes takes seconds and gives a row many
@@ -17,10 +16,6 @@ constexpr qsizetype kShownCharacters = 1024;
 class OneLineDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-
-    QString displayText(const QVariant& value, const QLocale& locale) const override {
-        return QStyledItemDelegate::displayText(value.toString().left(kShownCharacters), locale);
-    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem line = option;
@@ -60,6 +55,9 @@ QListView* MakeListBox(QWidget* parent) {
 void SetListBoxItems(QListView* list, const std::vector<std::string>& items) {
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) entries.append(QString::fromStdString(item));
+    for (const std::string& item : items) {
+        const std::string_view row = ListRowText(item);
+        entries.append(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
+    }
     static_cast<QStringListModel*>(list->model())->setStringList(entries);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A list box on Qt: a list view over a read-only model set in one step, every row one line
 // high whatever its entry holds, so a million entries lay out at once and two lists side by
-// side keep their rows in line.
+// side keep their rows in line. Each row holds its entry as every toolkit shows it
+// (ListRowText).
 
 #include <string>
 #include <vector>

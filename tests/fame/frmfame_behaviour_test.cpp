@@ -84,8 +84,8 @@ TEST_F(FameWindowTest, AnEmptyFileGivesAnOpenUnownedWindowWithTwoEmptyLists) {
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
     EXPECT_EQ(window.Owner(), nullptr);
-    EXPECT_EQ(window.Control("List1").items, Items{});
-    EXPECT_EQ(window.Control("List2").items, Items{});
+    EXPECT_EQ(window.ListItems("List1"), Items{});
+    EXPECT_EQ(window.ListItems("List2"), Items{});
 }
 
 TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
@@ -95,8 +95,8 @@ TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
         "\"P\xE9rez, Juan\",\" 17\"\r\n"
         "\"Ana\",\" 0\"\r\n");
     FakeWindow& window = Open();
-    EXPECT_EQ(window.Control("List1").items, (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
-    EXPECT_EQ(window.Control("List2").items, (Items{" 23", " 5", " 17", " 0"}));
+    EXPECT_EQ(window.ListItems("List1"), (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
+    EXPECT_EQ(window.ListItems("List2"), (Items{" 23", " 5", " 17", " 0"}));
 }
 
 TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
@@ -104,8 +104,8 @@ TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
     std::replace(bytes.begin(), bytes.end(), '@', '\0');
     WriteFameFile(bytes);
     FakeWindow& window = Open();
-    EXPECT_EQ(window.Control("List1").items, (Items{"Mari?nero", "Ana", "?"}));
-    EXPECT_EQ(window.Control("List2").items, (Items{" 2?3", " 7", ""}));
+    EXPECT_EQ(window.ListItems("List1"), (Items{"Mari?nero", "Ana", "?"}));
+    EXPECT_EQ(window.ListItems("List2"), (Items{" 2?3", " 7", ""}));
 }
 
 TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
@@ -115,20 +115,20 @@ TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
 
     EXPECT_EQ(&Open(), &first);
     EXPECT_EQ(first.Loads(), 1);
-    EXPECT_EQ(first.Control("List1").items, Items{"Zoe"});
+    EXPECT_EQ(first.ListItems("List1"), Items{"Zoe"});
 
     first.UserClose();
     FakeWindow& reopened = Open();
-    EXPECT_EQ(reopened.Control("List1").items, (Items{"Zoe", "Luis"}));
-    EXPECT_EQ(reopened.Control("List2").items, (Items{" 23", " 7"}));
+    EXPECT_EQ(reopened.ListItems("List1"), (Items{"Zoe", "Luis"}));
+    EXPECT_EQ(reopened.ListItems("List2"), (Items{" 23", " 7"}));
 }
 
 TEST_F(FameWindowTest, AFileThatCannotBeReadGivesAnOpenWindowWithEmptyLists) {
     std::filesystem::create_directory(folder.path() / "fame.txt");
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
-    EXPECT_EQ(window.Control("List1").items, Items{});
-    EXPECT_EQ(window.Control("List2").items, Items{});
+    EXPECT_EQ(window.ListItems("List1"), Items{});
+    EXPECT_EQ(window.ListItems("List2"), Items{});
 }
 
 }  // namespace

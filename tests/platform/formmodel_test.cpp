@@ -194,7 +194,6 @@ TEST(FormModel, AWindowLoadsOnce) {
     FormModel model(Dialog());
     EXPECT_TRUE(model.TakeLoad());
     EXPECT_FALSE(model.TakeLoad());
-    EXPECT_TRUE(model.Loaded());
 }
 
 struct FitCase {

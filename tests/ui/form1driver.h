@@ -31,8 +31,8 @@ public:
     virtual bool Menu(std::string_view menu) = 0;
     // The bare function key, pressed on the main window as the player presses it.
     virtual bool FunctionKey(int number) = 0;
-    // While the next box that shows this text is open, the menu item's command reaches the
-    // main window as its menu delivers it: the box holds the player's hand, not the command.
+    // While the next box that shows this text is open, the menu item's command is sent to the
+    // main window as its menu delivers it, past the box in front.
     virtual void MenuUnderNotice(std::string_view notice, std::string_view menu) = 0;
     virtual void CloseButton() = 0;
     // The close button pressed while the program is busy: the press waits with the other

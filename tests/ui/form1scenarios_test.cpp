@@ -1,7 +1,7 @@
 // The main window's scenarios, written once and played on every toolkit: a whole game won and
 // recorded, a defeat, the reset, the reveal, help and history, the about window, the hall of
-// fame, and every way of ending the program (the close button, "Salir" by its menu, by F4 and
-// under an open notice).
+// fame, a command held back under a notice, and every way of ending the program (the close
+// button, "Salir" by its menu and by F4).
 
 #include <gtest/gtest.h>
 
@@ -190,6 +190,19 @@ TEST_F(Form1Scenario, TheHallOfFameListsTheRecordsAsTheyStoodWhenItOpened) {
     EXPECT_EQ(game->ListIn("frmFame", "List1"), (Texts{"Marinero", "Iñaki"}));
 }
 
+// A notice holds every window of the program: a menu's command that reaches the main window
+// while it is open is held back, and the shot goes on to its end.
+TEST_F(Form1Scenario, AMenusCommandUnderANoticeIsHeldBackAndTheShotGoesOn) {
+    StartBattle();
+    game->Forget();
+    game->MenuUnderNotice("Le diste a mi barco", "mnuSalir");
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 0));  // its ship of 1
+    EXPECT_TRUE(game->IsOpen());
+    EXPECT_FALSE(game->form().Session().State().gameOver);
+    EXPECT_EQ(game->Notices(), (Texts{"Le diste a mi barco", "y encima lo hundiste"}));
+    EXPECT_TRUE(game->TickComputer());
+}
+
 struct EndingCase {
     const char* name;
     // Brings the game to where it ends, then ends it.
@@ -248,16 +261,6 @@ INSTANTIATE_TEST_SUITE_P(
                                              "Mi tiro es: 5,5. Le erré");
                                    EXPECT_TRUE(game.FunctionKey(4));
                                    EXPECT_EQ(game.form().Session().State().computerTick, 2);
-                               }},
-                    EndingCase{"salirUnderTheNoticeOfAHit",
-                               [](Form1Scenario& scenario, Form1Driver& game) {
-                                   scenario.StartBattle();
-                                   game.Forget();
-                                   game.MenuUnderNotice("Le diste a mi barco", "mnuSalir");
-                                   game.ClickCell(Grid::computerGrid, 0);  // its ship of 1
-                                   // The shot went on to hand the turn over, and no more.
-                                   EXPECT_EQ(game.form().Session().State().turnState, 0);
-                                   EXPECT_EQ(game.Notices(), Texts{"Le diste a mi barco"});
                                }},
                     EndingCase{"closeButtonWhileTheComputerSearchesItsTarget",
                                [](Form1Scenario& scenario, Form1Driver& game) {

@@ -57,7 +57,7 @@ public:
     }
     // A shown item, as the menu or its key triggers it; one under a hidden menu is out of reach.
     bool Menu(std::string_view menu) override {
-        if (!game_.window().IsOpen()) return false;
+        if (!game_.form().GetWindow().IsOpen()) return false;
         for (std::string_view at = menu; !at.empty();) {
             if (!game_.window().MenuAction(at)->isVisible()) return false;
             at = ParentOf(at);
@@ -66,7 +66,7 @@ public:
         return true;
     }
     bool FunctionKey(int number) override {
-        if (!game_.window().IsOpen()) return false;
+        if (!game_.form().GetWindow().IsOpen()) return false;
         game_.Widget()->activateWindow();
         if (!QTest::qWaitForWindowActive(game_.Widget())) return false;
         QTest::keyClick(game_.Widget(), static_cast<Qt::Key>(Qt::Key_F1 + number - 1));
@@ -97,7 +97,7 @@ public:
     std::vector<std::string> Prompts() override { return Texts(true); }
     void Forget() override { game_.dialogs.Forget(); }
 
-    bool IsOpen() override { return game_.window().IsOpen(); }
+    bool IsOpen() override { return game_.form().GetWindow().IsOpen(); }
     std::string Caption(std::string_view control, int index) override {
         return Shown(game_.window().Control({control, index}));
     }

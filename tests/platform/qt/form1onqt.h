@@ -34,7 +34,7 @@ public:
     Form1OnQt& operator=(const Form1OnQt&) = delete;
 
     Form1& form() { return *form_; }
-    QtWindow& window() const { return static_cast<QtWindow&>(form_->GetWindow()); }
+    QtWindow& window() const { return QtWindow::Of(form_->GetWindow()); }
     FormWidget* Widget() const { return window().Widget(); }
     ScriptedRandom& random() { return *random_; }
     // The program's folder of the test's own, as the program keeps its hall of fame.
