@@ -42,6 +42,8 @@ public:
     virtual void MakeControl(std::size_t control) = 0;
     // Once, after the controls, with the model's menus as they are shown at the time.
     virtual void MakeMenus() = 0;
+    // The window is made and laid out: what only its making needed may go.
+    virtual void Built() {}
 
     // The dots per inch the window is laid out at.
     virtual Dpi ScreenDpi() const = 0;

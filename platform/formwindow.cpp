@@ -68,6 +68,7 @@ void FormWindow::Build() {
     for (std::size_t i = 0; i < model_.Count(); ++i) backend_->MakeControl(i);
     backend_->MakeMenus();
     Layout();
+    backend_->Built();
 }
 
 void FormWindow::Layout() {
@@ -458,6 +459,37 @@ bool FormWindow::DialogKey(bool enter) {
     if (!button) return false;
     RaiseClick(*button);
     return true;
+}
+
+namespace {
+
+// The character after a single ampersand, lower-cased; "&&" writes an ampersand itself.
+bool MarksKey(std::string_view caption, int character) {
+    const auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&') continue;
+        if (caption[at + 1] == '&') {
+            ++at;
+            continue;
+        }
+        return lower(static_cast<unsigned char>(caption[at + 1])) == lower(character);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FormWindow::AccessKey(int character) {
+    if (!TakesInput()) return false;
+    for (std::size_t i = 0; i < model_.Count(); ++i) {
+        const ControlState& state = model_.At(i);
+        const ControlKind kind = state.design->kind;
+        const bool pressable = kind == ControlKind::commandButton || HasCheck(kind);
+        if (!pressable || !model_.Usable(i) || !MarksKey(state.caption, character)) continue;
+        Clicked(i);
+        return true;
+    }
+    return false;
 }
 
 void FormWindow::TabKey(bool forward) {

@@ -83,6 +83,9 @@ public:
     bool KeyTyped(int character);
     // Enter or Escape: true when it pressed a button.
     bool DialogKey(bool enter);
+    // Alt with a character: true when it pressed the button, check box or option whose caption
+    // marks that character as its key with an ampersand.
+    bool AccessKey(int character);
     // Tab (forward) or Shift+Tab.
     void TabKey(bool forward);
     // An arrow key on a focused option: true when it moved to another option (which it turns

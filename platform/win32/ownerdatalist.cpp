@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formbackend.h"
 #include "handles.h"
 #include "utf16.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 // A list box with strings leaves this much room before each entry's text.
 constexpr int kTextIndent = 2;
-// Far more than a row can show: a name of megabytes is not converted and measured at each paint.
-constexpr std::size_t kShownBytes = 4096;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF b
     const UniqueBrush brush(::CreateSolidBrush(ground));
     ::FillRect(row.hDC, &row.rcItem, brush.get());
     if (const std::string* entry = Entry(row.itemID)) {
-        const std::wstring wide = Wide(std::string_view(*entry).substr(0, kShownBytes));
+        const std::wstring wide = Wide(ListRowText(*entry));
         RECT place = row.rcItem;
         place.left += kTextIndent;
         ::SetTextColor(row.hDC, ink);
@@ -76,14 +75,15 @@ LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam
             ::RemoveWindowSubclass(list, Procedure, kSubclassId);
             owner.list_ = nullptr;
             return ::DefSubclassProc(list, message, wParam, lParam);
+        // A row reads as it shows.
         case LB_GETTEXTLEN:
             if (const std::string* entry = owner.Entry(wParam)) {
-                return static_cast<LRESULT>(Wide(*entry).size());
+                return static_cast<LRESULT>(Wide(ListRowText(*entry)).size());
             }
             return LB_ERR;
         case LB_GETTEXT:
             if (const std::string* entry = owner.Entry(wParam)) {
-                const std::wstring wide = Wide(*entry);
+                const std::wstring wide = Wide(ListRowText(*entry));
                 auto* buffer = reinterpret_cast<wchar_t*>(lParam);
                 if (!buffer) return LB_ERR;
                 std::memcpy(buffer, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));

@@ -1,9 +1,9 @@
 #pragma once
 // A list box that holds no copy of its entries: the list box is made with LBS_NODATA and fixed
 // owner draw, knows only how many rows it has, and each row it shows is drawn from the entries
-// on demand, so a hall of fame of a million records fills it at once. LB_GETTEXT and
-// LB_GETTEXTLEN are answered from the entries too, so whoever reads the list as a list box
-// (a screen reader, a test) still reads it.
+// on demand, as every toolkit shows a row (ListRowText), so a hall of fame of a million records
+// fills it at once. LB_GETTEXT and LB_GETTEXTLEN are answered with the rows as shown, so
+// whoever reads the list as a list box (a screen reader, a test) still reads it.
 
 #include "win32api.h"
 

@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fakesystem.h"
 #include "form1.h"
 #include "frmabout.h"
 #include "realboxes.h"
-#include "fakesystem.h"
 #include "runtime.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
@@ -79,7 +79,7 @@ public:
     Form1OnWin32& operator=(const Form1OnWin32&) = delete;
 
     Form1& form() { return *form_; }
-    Win32Window& window() { return dynamic_cast<Win32Window&>(form_->GetWindow()); }
+    Win32Window& window() { return Win32Window::Of(form_->GetWindow()); }
     HWND Main() { return window().Handle(); }
     HWND Handle(std::string_view name, int index = -1) {
         return window().ControlHandle({name, index});
