@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "designlookup.h"
 #include "fakeservices.h"
 #include "famefile.h"
 #include "frmfame.h"
@@ -24,10 +25,7 @@ namespace {
 using Items = std::vector<std::string>;
 
 const ControlDesign& Control(const WindowDesign& design, const std::string& name) {
-    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
-                                    [&](const ControlDesign& c) { return c.name == name; });
-    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
-    return *found;
+    return DesignedControl(design, name);
 }
 
 class FameWindowTest : public testing::Test {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "form1.h"
+#include "form1moves.h"
 #include "scriptedrandom.h"
 
-class Form1Driver {
+class Form1Driver : public Form1Moves<Form1Driver> {
 public:
     virtual ~Form1Driver() = default;
 
@@ -34,6 +35,9 @@ public:
     // While the next box that shows this text is open, the menu item's command is sent to the
     // main window as its menu delivers it, past the box in front.
     virtual void MenuUnderNotice(std::string_view notice, std::string_view menu) = 0;
+    // While the next box that shows this text is open, one timeout of the placement timer (or
+    // of the computer's) comes as the toolkit delivers it.
+    virtual void TickUnderNotice(std::string_view notice, bool computer) = 0;
     virtual void CloseButton() = 0;
     // The close button pressed while the program is busy: the press waits with the other
     // pending events and runs when the game next lets them run.
@@ -54,6 +58,8 @@ public:
     // What the main window shows.
     virtual bool IsOpen() = 0;
     virtual std::string Caption(std::string_view control, int index = -1) = 0;
+    // A cell's ground as the player sees it.
+    virtual Rgb CellBack(Grid grid, int index) = 0;
     // The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
     virtual std::string OptionsSeen() = 0;
 

@@ -18,6 +18,10 @@ public:
             if (!menuUnderNotice_.first.empty() && shown.request.text == menuUnderNotice_.first) {
                 game_.window().MenuCommand(std::exchange(menuUnderNotice_, {}).second);
             }
+            if (tickUnderNotice_ && shown.request.text == tickUnderNotice_->first) {
+                const bool computer = std::exchange(tickUnderNotice_, std::nullopt)->second;
+                computer ? game_.TickComputer() : game_.TickPlacement();
+            }
             if (shown.request.kind != MessageBoxKind::yesNoDefaultNo) return;
             game_.services.answers.push_back(questions_.empty() ? MessageBoxResult::no
                                                                 : questions_.front());
@@ -44,6 +48,9 @@ public:
     }
     void MenuUnderNotice(std::string_view notice, std::string_view menu) override {
         menuUnderNotice_ = {std::string(notice), std::string(menu)};
+    }
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        tickUnderNotice_ = std::pair(std::string(notice), computer);
     }
     void CloseButton() override { game_.window().UserClose(); }
     void CloseButtonWhileBusy() override {
@@ -74,6 +81,10 @@ public:
         return game_.window().Caption({control, index});
     }
     std::string OptionsSeen() override { return game_.OptionsSeen(); }
+    // The colour the window gave the cell; its colours are RGB ones.
+    Rgb CellBack(Grid grid, int index) override {
+        return game_.window().OnScreen(Form1Game::GridName(grid), index).colours.back.rgb;
+    }
 
     bool IsOpen(std::string_view window) override { return game_.services.Find(window) != nullptr; }
     std::string Title(std::string_view window) override {
@@ -93,7 +104,8 @@ public:
 private:
     Form1Game game_;
     std::deque<MessageBoxResult> questions_;
-    std::pair<std::string, std::string> menuUnderNotice_;  // the notice's text, the item
+    std::pair<std::string, std::string> menuUnderNotice_;          // the notice's text, the item
+    std::optional<std::pair<std::string, bool>> tickUnderNotice_;  // the text, the timer
 };
 
 }  // namespace

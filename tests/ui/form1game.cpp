@@ -47,17 +47,6 @@ std::string Form1Game::OptionsSeen() const {
     return seen;
 }
 
-void Form1Game::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1Game::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1Game::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 void Form1Game::WinTheGame() {
     StartBattle();
     AnswerName("Marinero");
@@ -73,18 +62,6 @@ bool Form1Game::Elapse(std::size_t timer) {
     device.Elapse();
     return true;
 }
-
-int Form1Game::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1Game::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1Game::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 std::vector<std::string> Form1Game::NoticeTexts() const {
     std::vector<std::string> texts;

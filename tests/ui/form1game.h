@@ -30,7 +30,7 @@ inline void PrintTo(const Colour& colour, std::ostream* out) {
     }
 }
 
-class Form1Game {
+class Form1Game : public Form1Moves<Form1Game> {
 public:
     static constexpr std::uint64_t kDefaultSeed = 1802;
 
@@ -59,24 +59,11 @@ public:
     bool ClickOption(int size) { return window().UserClick("Option" + std::to_string(size)); }
     bool Menu(const char* menu) { return window().UserMenu(menu); }
 
-    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
-    // rows 0, 2, 4, 6 and 8 of column 0.
-    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
-    void PlacePlayerFleet();
-    // The computer's fleet laid by the script like the player's, in the same cells.
-    void ScriptComputerFleet();
-    // The player's fleet placed and, at the next placement tick, the computer's.
-    void StartBattle();
     void WinTheGame();
 
     // One interval of a timer device passes; false when the timer was not running.
     bool TickPlacement() { return Elapse(0); }
     bool TickComputer() { return Elapse(1); }
-    // Ticks the computer's turn to its end; returns the ticks it took.
-    int FinishComputerTurn();
-
-    std::vector<int> ComputerShipCells();
-    int ComputerWaterCell();
 
     std::vector<std::string> NoticeTexts() const;
     void Forget();

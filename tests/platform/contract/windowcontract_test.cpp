@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "designlookup.h"
 #include "fontstandins.h"
 #include "formmodel.h"
 #include "runtime.h"
@@ -123,13 +124,6 @@ WindowDesign OtherDesign(std::string name) {
     design.placement = WindowPlacement::fixedOnScreen;
     design.menus.clear();  // the keys the player presses go to its controls, none to a menu
     return design;
-}
-
-ControlDesign& Designed(WindowDesign& design, std::string_view name) {
-    for (ControlDesign& control : design.controls) {
-        if (control.name == name) return control;
-    }
-    throw std::out_of_range(std::string(name));
 }
 
 std::size_t MenuItem(const WindowDesign& design, std::string_view menu) {
@@ -372,10 +366,7 @@ TEST_F(WindowContract, ACheckBoxHoldsZeroOrOneAndTheUsersClickTurnsIt) {
 TEST_F(WindowContract, AFittedLabelKeepsItsAnchorAndGoesBackToItsPlaceWhenItsTextShrinks) {
     Open();
     const auto designed = [&](const char* name) {
-        for (const ControlDesign& control : design.controls) {
-            if (control.name == name) return toolkit->Pixels(DesignedBox(control));
-        }
-        return Box{};
+        return toolkit->Pixels(DesignedBox(DesignedControl(design, name)));
     };
     const Box centre = designed("lblCentro");
     const Box right = designed("lblDerecha");
@@ -743,20 +734,20 @@ TEST_F(WindowContract, ATickDueUnderANoticeOrThePromptIsDroppedButOneUnderAModal
 
 TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour) {
     design.font = {"Tahoma", 9.75, false, false};
-    ControlDesign& centre = Designed(design, "lblCentro");
+    ControlDesign& centre = DesignedControl(design, "lblCentro");
     centre.back = Colour::Of(0, 0, 255);
     centre.text = Colour::Of(255, 192, 128);
     centre.font = {"Comic Sans MS", 9, false, false};
-    ControlDesign& right = Designed(design, "lblDerecha");
+    ControlDesign& right = DesignedControl(design, "lblDerecha");
     right.back = Colour::System(SystemColour::btnFace);
-    ControlDesign& button = Designed(design, "cmdOtro");
+    ControlDesign& button = DesignedControl(design, "cmdOtro");
     button.back = Colour::Of(255, 255, 0);
     button.font = {"Arial", 12, true, true};
-    ControlDesign& text = Designed(design, "txtNombre");
+    ControlDesign& text = DesignedControl(design, "txtNombre");
     text.back = Colour::Of(0, 128, 0);
     text.text = Colour::Of(255, 255, 255);
     // A size without a face takes the window's face.
-    Designed(design, "chkMarca").font = {"", 12, true, false};
+    DesignedControl(design, "chkMarca").font = {"", 12, true, false};
     Open();
 
     const Rgb blue{0, 0, 255};
@@ -791,13 +782,13 @@ TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour)
 }
 
 TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescription) {
-    ControlDesign& cell = Designed(design, "lblCentro");
+    ControlDesign& cell = DesignedControl(design, "lblCentro");
     cell.accessibleName = "Celda";
     cell.accessibleDescription = "Agua";
     cell.captionIsValue = true;
     cell.pressable = true;
-    Designed(design, "lblDerecha").accessibleDescription = "Encabezado";
-    Designed(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
+    DesignedControl(design, "lblDerecha").accessibleDescription = "Encabezado";
+    DesignedControl(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
     Open();
 
     EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}),
@@ -831,7 +822,7 @@ TEST_F(WindowContract, AStandInIsCondensedOnlyAsFarAsItsPlaceNeedsAndNeverBelowS
             if (control.name == name) control.font = {"Comic Sans MS", 9, false, false};
         }
     }
-    Designed(design, "lblCelda").font = {"DejaVu Sans", 9, false, false};
+    DesignedControl(design, "lblCelda").font = {"DejaVu Sans", 9, false, false};
     Open();
     const auto stretch = [&](const char* name) {
         return toolkit->FontShows(*window, {name}).stretch;
@@ -858,7 +849,7 @@ TEST_F(WindowContract, AStandInIsCondensedOnlyAsFarAsItsPlaceNeedsAndNeverBelowS
     window->SetCaption({"cmdOtro"}, "Otro");
     EXPECT_EQ(stretch("cmdOtro"), 100);
 
-    const Box designed = toolkit->Pixels(DesignedBox(Designed(design, "lblAjuste")));
+    const Box designed = toolkit->Pixels(DesignedBox(DesignedControl(design, "lblAjuste")));
     window->SetCaption({"lblAjuste"}, "Un texto que va en varias líneas de su sitio");
     const Box grown = toolkit->Place(*window, {"lblAjuste"});
     EXPECT_EQ(grown.left, designed.left);

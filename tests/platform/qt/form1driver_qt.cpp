@@ -80,6 +80,17 @@ public:
             game_.window().MenuAction(std::exchange(underNotice_, {}).second)->trigger();
         };
     }
+    // The timer's timeout, from inside the box's own loop.
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        game_.dialogs.whileOpen =
+            [this, computer, done = false,
+             text = QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()))](
+                const ShownDialog& shown) mutable {
+                if (done || shown.text != text) return;
+                done = true;
+                (computer ? game_.form().ComputerTimer() : game_.form().PlacementTimer()).Tick();
+            };
+    }
     void CloseButton() override { game_.Widget()->close(); }
     void CloseButtonWhileBusy() override {
         QMetaObject::invokeMethod(game_.Widget(), &QWidget::close, Qt::QueuedConnection);
@@ -102,6 +113,11 @@ public:
         return Shown(game_.window().Control({control, index}));
     }
     std::string OptionsSeen() override { return game_.OptionsSeen().toStdString(); }
+    Rgb CellBack(Grid grid, int index) override {
+        const QColor back = game_.CellBack(grid, index);
+        return {static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+                static_cast<std::uint8_t>(back.blue())};
+    }
 
     bool IsOpen(std::string_view window) override {
         const FormWidget* form = game_.services().Form(window);

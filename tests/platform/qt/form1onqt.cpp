@@ -78,8 +78,9 @@ QStringList Form1OnQt::GridTexts(Grid grid) const {
     return texts;
 }
 
-void Form1OnQt::ClickCell(Grid grid, int index) {
+bool Form1OnQt::ClickCell(Grid grid, int index) {
     QTest::mouseClick(Cell(grid, index), Qt::LeftButton);
+    return true;
 }
 
 QString Form1OnQt::OptionsSeen() const {
@@ -107,17 +108,6 @@ QList<QEvent::Type> Form1OnQt::DoubleClick(QWidget* widget) {
     return log.seen;
 }
 
-void Form1OnQt::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1OnQt::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1OnQt::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 bool Form1OnQt::TickPlacement() {
     if (!form_->PlacementTimer().IsRunning()) return false;
     form_->PlacementTimer().Tick();
@@ -129,15 +119,3 @@ bool Form1OnQt::TickComputer() {
     form_->ComputerTimer().Tick();
     return true;
 }
-
-int Form1OnQt::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1OnQt::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1OnQt::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }

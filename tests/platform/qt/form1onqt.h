@@ -24,7 +24,7 @@
 #include "realdialogs.h"
 #include "scriptedrandom.h"
 
-class Form1OnQt {
+class Form1OnQt : public Form1Moves<Form1OnQt> {
 public:
     static constexpr std::uint64_t kDefaultSeed = 1802;
 
@@ -57,7 +57,7 @@ public:
     QColor CellBack(Grid grid, int index) const;
     QStringList GridTexts(Grid grid) const;
 
-    void ClickCell(Grid grid, int index);
+    bool ClickCell(Grid grid, int index);
     void ClickOption(int size);
     void TriggerMenu(const char* name);
 
@@ -65,23 +65,9 @@ public:
     static const QList<QEvent::Type> kDoubleClickEvents;
     QList<QEvent::Type> DoubleClick(QWidget* widget);
 
-    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
-    // rows 0, 2, 4, 6 and 8 of column 0.
-    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
-    void PlacePlayerFleet();
-    // The computer's fleet laid by the script like the player's, in the same cells.
-    void ScriptComputerFleet();
-    // The player's fleet placed and, at the next placement tick, the computer's.
-    void StartBattle();
-
     // One tick of a timer, as long as it runs, like its timeout would.
     bool TickPlacement();
     bool TickComputer();
-    // Ticks the computer's turn to its end; returns the ticks it took.
-    int FinishComputerTurn();
-
-    std::vector<int> ComputerShipCells();
-    int ComputerWaterCell();
 
     RealDialogs dialogs;
     int aboutShown = 0;

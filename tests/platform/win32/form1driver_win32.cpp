@@ -64,6 +64,15 @@ public:
             ::SendMessageW(game_.Main(), WM_COMMAND, MAKEWPARAM(kFirstMenuCommand + place, 0), 0);
         };
     }
+    // The timer's WM_TIMER, from inside the box's own loop.
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        game_.boxes.whileOpen = [this, computer, done = false,
+                                 text = std::string(notice)](const SeenDialog& seen) mutable {
+            if (done || seen.text != text) return;
+            done = true;
+            game_.services.DeliverTick(computer ? 1 : 0);
+        };
+    }
     void CloseButton() override {
         // What the close button sends.
         if (game_.Main()) ::SendMessageW(game_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -86,6 +95,10 @@ public:
         return handle ? Text(handle) : std::string();
     }
     std::string OptionsSeen() override { return game_.OptionsSeen(); }
+    Rgb CellBack(Grid grid, int index) override {
+        const COLORREF back = game_.CellBack(grid, index);
+        return {GetRValue(back), GetGValue(back), GetBValue(back)};
+    }
 
     bool IsOpen(std::string_view window) override { return ShownWindow(window) != nullptr; }
     std::string Title(std::string_view window) override { return Text(ShownWindow(window)); }

@@ -15,8 +15,6 @@ namespace win32test {
 
 namespace {
 
-constexpr int kHourMs = 60 * 60 * 1000;
-
 const char* GridName(Grid grid) { return grid == Grid::computerGrid ? "Label1" : "Label2"; }
 
 std::string MenuText(HMENU menu, int position) {
@@ -49,16 +47,13 @@ std::vector<HWND> ThreadWindows() {
 
 }  // namespace
 
-Win32TestServices::Win32TestServices() { std::filesystem::create_directory(ProgramFolder()); }
-
-std::unique_ptr<TimerDevice> Win32TestServices::CreateTimer(int, std::function<void()> onTimer) {
-    std::unique_ptr<TimerDevice> timer = real_.CreateTimer(kHourMs, std::move(onTimer));
-    timerIds_.push_back(dynamic_cast<Win32Timer&>(*timer).Id());
-    return timer;
+Win32TestServices::Win32TestServices() : TestServices(win32) {
+    std::filesystem::create_directory(ProgramFolder());
 }
 
 void Win32TestServices::DeliverTick(std::size_t timer) {
-    ::SendMessageW(real_.TimerWindow(), WM_TIMER, timerIds_.at(timer), 0);
+    const auto& real = dynamic_cast<Win32Timer&>(Timers().at(timer)->Real());
+    ::SendMessageW(win32.TimerWindow(), WM_TIMER, real.Id(), 0);
 }
 
 Form1OnWin32::Form1OnWin32(std::uint64_t seed) {
@@ -181,17 +176,6 @@ std::vector<std::string> Form1OnWin32::MenuBar() {
     return items;
 }
 
-void Form1OnWin32::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1OnWin32::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1OnWin32::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 // The placement timer is made first, then the computer's.
 bool Form1OnWin32::TickPlacement() {
     if (!form_->PlacementTimer().IsRunning()) return false;
@@ -204,18 +188,6 @@ bool Form1OnWin32::TickComputer() {
     services.DeliverTick(1);
     return true;
 }
-
-int Form1OnWin32::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1OnWin32::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1OnWin32::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 HWND ShownWindow(std::string_view windowName) {
     const std::string className = "Ondamar." + std::string(windowName);
