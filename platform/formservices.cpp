@@ -30,7 +30,8 @@ private:
 
 namespace {
 
-// Counts a notice or the prompt as open for as long as the toolkit's call runs.
+// Counts a notice or the prompt as open for as long as the toolkit's call runs, however it
+// returns.
 class OpenScope {
 public:
     explicit OpenScope(int& count) : count_(count) { ++count_; }

@@ -31,6 +31,7 @@ public:
     std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) final;
     void Quit() final;
     bool IsEnding() const final { return ending_; }
+    bool IsDialogOpen() const final { return dialogsOpen_ > 0; }
 
     // The toolkit's side of a window that is being made, over owner's when it has one.
     virtual std::unique_ptr<FormBackend> MakeBackend(FormWindow& window, FormWindow* owner) = 0;

@@ -300,23 +300,19 @@ void FormWindow::ShowState(std::size_t changed) {
     }
 }
 
-void FormWindow::SetEnabled(ControlRef ref, bool on) {
+void FormWindow::SetState(ControlRef ref, bool ControlState::*state, bool on) {
     const std::size_t control = model_.IndexOf(ref);
-    if (model_.At(control).enabled == on) return;
-    model_.At(control).enabled = on;
+    if (model_.At(control).*state == on) return;
+    model_.At(control).*state = on;
     if (!on) KeepFocusReachable(control);
     ShowState(control);
 }
+
+void FormWindow::SetEnabled(ControlRef ref, bool on) { SetState(ref, &ControlState::enabled, on); }
 
 bool FormWindow::IsEnabled(ControlRef ref) const { return model_.Find(ref).enabled; }
 
-void FormWindow::SetVisible(ControlRef ref, bool on) {
-    const std::size_t control = model_.IndexOf(ref);
-    if (model_.At(control).visible == on) return;
-    model_.At(control).visible = on;
-    if (!on) KeepFocusReachable(control);
-    ShowState(control);
-}
+void FormWindow::SetVisible(ControlRef ref, bool on) { SetState(ref, &ControlState::visible, on); }
 
 bool FormWindow::IsVisible(ControlRef ref) const { return model_.Find(ref).visible; }
 

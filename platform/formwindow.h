@@ -107,6 +107,8 @@ private:
     void RaiseClick(std::size_t control);
     void ShowOptionValues();
     void ShowState(std::size_t control);
+    // Shown or enabled, on screen too, for it and what stands in it.
+    void SetState(ControlRef control, bool ControlState::*state, bool on);
     // Before a control or a frame is hidden or disabled: the focus leaves what will be out of
     // reach for the next tab stop, or the window.
     void KeepFocusReachable(std::size_t changed);

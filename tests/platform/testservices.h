@@ -61,6 +61,7 @@ public:
                                             const InputBoxRequest& request) override {
         return real_.ShowInputBox(owner, request);
     }
+    bool IsDialogOpen() const override { return real_.IsDialogOpen(); }
     void PumpEvents() override { real_.PumpEvents(); }
     void Quit() override { real_.Quit(); }
     bool IsEnding() const override { return real_.IsEnding(); }

@@ -118,10 +118,6 @@ public:
     bool EnabledOnScreen(Window& window, ControlRef control) override {
         return Fake(window).OnScreen(control.name, control.index).enabled;
     }
-    std::string FocusShows(Window& window) override {
-        const ControlRef focused = Fake(window).Focused();
-        return focused.name.empty() ? std::string() : ControlName(focused.name, focused.index);
-    }
     bool BlockedOnScreen(Window& window) override { return Fake(window).Screen().held; }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
         return Fake(window).ListItems(control.name);

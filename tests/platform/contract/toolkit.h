@@ -11,6 +11,7 @@
 
 #include "formgeometry.h"
 #include "formservices.h"
+#include "formwindow.h"
 #include "testservices.h"
 
 enum class DialogKey { enter, escape };
@@ -73,8 +74,15 @@ public:
     virtual bool ShowsChecked(Window& window, ControlRef control) = 0;
     virtual bool ShownOnScreen(Window& window, ControlRef control) = 0;
     virtual bool EnabledOnScreen(Window& window, ControlRef control) = 0;
-    // The control with the keyboard's focus, as ControlName writes it; empty for none.
-    virtual std::string FocusShows(Window& window) = 0;
+    // The control that holds the keyboard's focus in the window as its toolkit tells it, as
+    // ControlName writes it; empty for none.
+    std::string FocusShows(Window& window) {
+        const auto& form = static_cast<FormWindow&>(window);
+        const std::optional<std::size_t> focused = form.Backend().Focused();
+        if (!focused) return {};
+        const ControlDesign& design = *form.Model().At(*focused).design;
+        return ControlName(design.name, design.index);
+    }
     // Whether the toolkit holds the user's input back from the window (a modal one or a box
     // above it).
     virtual bool BlockedOnScreen(Window& window) = 0;

@@ -178,12 +178,6 @@ public:
     bool EnabledOnScreen(Window& window, ControlRef control) override {
         return Real(window).Control(control)->isEnabled();
     }
-    std::string FocusShows(Window& window) override {
-        const std::optional<std::size_t> focused = Real(window).Focused();
-        if (!focused) return {};
-        const ControlDesign& design = *Real(window).Form().Model().At(*focused).design;
-        return ControlName(design.name, design.index);
-    }
     // As Qt holds input back from a window: under an application-modal window or box, or under
     // a window-modal one that it owns.
     bool BlockedOnScreen(Window& window) override {

@@ -237,12 +237,6 @@ public:
     bool EnabledOnScreen(Window& window, ControlRef control) override {
         return ::IsWindowEnabled(Real(window).ControlHandle(control)) != FALSE;
     }
-    std::string FocusShows(Window& window) override {
-        const std::optional<std::size_t> focused = Real(window).Focused();
-        if (!focused) return {};
-        const ControlDesign& design = *Real(window).Form().Model().At(*focused).design;
-        return ControlName(design.name, design.index);
-    }
     // The system holds input back from a disabled window.
     bool BlockedOnScreen(Window& window) override {
         return ::IsWindowEnabled(Real(window).Handle()) == FALSE;
