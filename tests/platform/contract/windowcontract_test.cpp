@@ -445,17 +445,22 @@ TEST_F(WindowContract, TheFocusLeavesWhatGoesOutOfReachForTheNextTabStop) {
 // One tab order for the whole window, frames or not; the window's options are one stop, at the
 // one that is on; the focus starts on the first stop as the window stands after its Load.
 TEST_F(WindowContract, TabGoesByTheWindowsOrderAndTheFocusStartsWhereLoadLeftIt) {
-    events.onLoad = [&] { window->SetEnabled({"txtNombre"}, false); };
+    events.onLoad = [&] {
+        window->SetEnabled({"txtNombre"}, false);
+        window->SetEnabled({"cmdOtro"}, false);
+    };
     window = toolkit->Services().CreateWindow(design, events, nullptr);
     toolkit->ShowActive(*window);
-    EXPECT_EQ(toolkit->FocusShows(*window), "cmdOtro");
+    EXPECT_EQ(toolkit->FocusShows(*window), "cmdDentro");
     const auto tab = [&](Key key) {
         toolkit->PressKey(*window, key);
         return toolkit->FocusShows(*window);
     };
-    EXPECT_EQ(tab(Key::tab), "cmdDentro");
     EXPECT_EQ(tab(Key::tab), "cmdAceptar");
     EXPECT_EQ(tab(Key::shiftTab), "cmdDentro");
+    window->SetEnabled({"cmdOtro"}, true);
+    EXPECT_EQ(tab(Key::shiftTab), "cmdOtro");
+    EXPECT_EQ(tab(Key::tab), "cmdDentro");
     window->SetValue({"optTamano", 1}, 1);
     toolkit->Focus(*window, {"chkMarca"});
     EXPECT_EQ(tab(Key::tab), "optTamano(1)");
