@@ -71,7 +71,7 @@ TEST(Form1Windows, AWinWhileTheHallOfFameIsOpenShowsAfterItIsOpenedAgain) {
 TEST(Form1Windows, AboutAsksTheProgramForItsWindow) {
     Form1Game game;
     EXPECT_TRUE(game.Menu("mnuAcerca"));
-    EXPECT_EQ(game.aboutShown, 1);
+    EXPECT_EQ(game.AboutShown(), 1);
     EXPECT_TRUE(game.services.messages.empty());
 }
 

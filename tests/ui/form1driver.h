@@ -71,6 +71,23 @@ public:
     virtual bool ClickIn(std::string_view window, std::string_view control) = 0;
 };
 
+// A driver over a toolkit's harness, which has the main window, its random source, its folder
+// and its ticks by these names.
+template <typename Game>
+class Form1DriverOver : public Form1Driver {
+public:
+    explicit Form1DriverOver(std::uint64_t seed) : game_(seed) {}
+
+    Form1& form() override { return game_.form(); }
+    ScriptedRandom& random() override { return game_.random(); }
+    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+    bool TickPlacement() override { return game_.TickPlacement(); }
+    bool TickComputer() override { return game_.TickComputer(); }
+
+protected:
+    Game game_;
+};
+
 // A main window shown and loaded on this binary's toolkit, with a scripted-then-seeded random
 // source and a hall-of-fame folder of its own.
 std::unique_ptr<Form1Driver> MakeForm1Driver(std::uint64_t seed);

@@ -10,9 +10,9 @@
 
 namespace {
 
-class FakeForm1Driver final : public Form1Driver {
+class FakeForm1Driver final : public Form1DriverOver<Form1Game> {
 public:
-    explicit FakeForm1Driver(std::uint64_t seed) : game_(seed) {
+    explicit FakeForm1Driver(std::uint64_t seed) : Form1DriverOver(seed) {
         // Only questions take answers, as the real boxes do; an OK box just closes.
         game_.services.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
             if (!menuUnderNotice_.first.empty() && shown.request.text == menuUnderNotice_.first) {
@@ -28,10 +28,6 @@ public:
             if (!questions_.empty()) questions_.pop_front();
         };
     }
-
-    Form1& form() override { return game_.form(); }
-    ScriptedRandom& random() override { return game_.random(); }
-    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
 
     bool ClickCell(Grid grid, int index) override { return game_.ClickCell(grid, index); }
     bool Click(std::string_view control) override { return game_.window().UserClick(control); }
@@ -59,8 +55,6 @@ public:
             game_.window().UserClose();
         };
     }
-    bool TickPlacement() override { return game_.TickPlacement(); }
-    bool TickComputer() override { return game_.TickComputer(); }
 
     void AnswerQuestion(bool yes) override {
         questions_.push_back(yes ? MessageBoxResult::yes : MessageBoxResult::no);
@@ -102,7 +96,6 @@ public:
     }
 
 private:
-    Form1Game game_;
     std::deque<MessageBoxResult> questions_;
     std::pair<std::string, std::string> menuUnderNotice_;          // the notice's text, the item
     std::optional<std::pair<std::string, bool>> tickUnderNotice_;  // the text, the timer

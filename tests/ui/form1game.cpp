@@ -1,27 +1,13 @@
 #include "form1game.h"
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
-#include "modeless.h"
-
-Form1Game::Form1Game(std::uint64_t seed, bool show) {
-    std::cout << "random seed " << seed << '\n';
-    auto random = std::make_unique<ScriptedRandom>(seed);
-    random_ = random.get();
-    form_ = std::make_unique<Form1>(
-        runtime, system, fameFolder_.path(),
-        [this] {
-            ++aboutShown;
-            ShowModeless(about_, [this] {
-                return std::make_unique<frmAbout>(runtime, &form_->GetWindow());
-            });
-        },
-        std::move(random));
+Form1Game::Form1Game(std::uint64_t seed, bool show)
+    : main_(runtime, system, fameFolder_.path(), seed) {
     // The placement timer is made first, then the computer's: Elapse goes by that order.
     EXPECT_EQ(services.Timers().size(), 2u);
-    if (show) form_->Show();
+    if (show) form().Show();
 }
 
 std::string Form1Game::CellText(Grid grid, int index) const {

@@ -15,8 +15,8 @@
 #include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
-#include "frmabout.h"
 #include "runtime.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
 
@@ -37,12 +37,16 @@ public:
     // Shown, and so loaded, unless told otherwise.
     explicit Form1Game(std::uint64_t seed = kDefaultSeed, bool show = true);
 
-    Form1& form() { return *form_; }
-    FakeWindow& window() { return static_cast<FakeWindow&>(form_->GetWindow()); }
-    const FakeWindow& window() const { return static_cast<const FakeWindow&>(form_->GetWindow()); }
-    ScriptedRandom& random() { return *random_; }
+    Form1& form() { return main_.form(); }
+    FakeWindow& window() { return static_cast<FakeWindow&>(form().GetWindow()); }
+    const FakeWindow& window() const {
+        return static_cast<const FakeWindow&>(main_.form().GetWindow());
+    }
+    ScriptedRandom& random() { return main_.random(); }
     const std::filesystem::path& FameFolder() const { return fameFolder_.path(); }
-    const GameState& State() { return form_->Session().State(); }
+    const GameState& State() { return form().Session().State(); }
+    // How often the main window asked for its about window.
+    int AboutShown() const { return main_.AboutShown(); }
 
     static const char* GridName(Grid grid) {
         return grid == Grid::computerGrid ? "Label1" : "Label2";
@@ -74,14 +78,10 @@ public:
     FakeServices services;
     Runtime runtime{services};
     FakeSystem system;
-    // The about window as the program opens it, and how often it was asked for.
-    int aboutShown = 0;
 
 private:
     bool Elapse(std::size_t timer);
 
     TempFolder fameFolder_;
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };

@@ -38,13 +38,9 @@ bool ClickWidget(QWidget* widget) {
     return true;
 }
 
-class QtForm1Driver final : public Form1Driver {
+class QtForm1Driver final : public Form1DriverOver<Form1OnQt> {
 public:
-    explicit QtForm1Driver(std::uint64_t seed) : game_(seed) {}
-
-    Form1& form() override { return game_.form(); }
-    ScriptedRandom& random() override { return game_.random(); }
-    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+    explicit QtForm1Driver(std::uint64_t seed) : Form1DriverOver(seed) {}
 
     bool ClickCell(Grid grid, int index) override { return ClickWidget(game_.Cell(grid, index)); }
     bool Click(std::string_view control) override { return ClickWidget(Main(control)); }
@@ -95,8 +91,6 @@ public:
     void CloseButtonWhileBusy() override {
         QMetaObject::invokeMethod(game_.Widget(), &QWidget::close, Qt::QueuedConnection);
     }
-    bool TickPlacement() override { return game_.TickPlacement(); }
-    bool TickComputer() override { return game_.TickComputer(); }
 
     void AnswerQuestion(bool yes) override {
         game_.dialogs.AnswerQuestion(yes ? QStringLiteral("Sí") : QStringLiteral("No"));
@@ -163,7 +157,6 @@ private:
         return texts;
     }
 
-    Form1OnQt game_;
     const std::vector<MenuDesign> menus_ = Form1Table().menus;
     std::pair<QString, std::string> underNotice_;  // the notice's text, the item
 };

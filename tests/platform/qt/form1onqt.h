@@ -19,9 +19,9 @@
 #include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
-#include "frmabout.h"
 #include "qtwindowharness.h"
 #include "realdialogs.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 
 class Form1OnQt : public Form1Moves<Form1OnQt> {
@@ -33,10 +33,10 @@ public:
     Form1OnQt(const Form1OnQt&) = delete;
     Form1OnQt& operator=(const Form1OnQt&) = delete;
 
-    Form1& form() { return *form_; }
-    QtWindow& window() const { return QtWindow::Of(form_->GetWindow()); }
+    Form1& form() { return main_.form(); }
+    QtWindow& window() const { return QtWindow::Of(main_.form().GetWindow()); }
     FormWidget* Widget() const { return window().Widget(); }
-    ScriptedRandom& random() { return *random_; }
+    ScriptedRandom& random() { return main_.random(); }
     // The program's folder of the test's own, as the program keeps its hall of fame.
     std::filesystem::path FameFolder() const { return base_.services.ProgramFolder(); }
     Runtime& runtime() { return base_.runtime; }
@@ -69,13 +69,13 @@ public:
     bool TickPlacement();
     bool TickComputer();
 
+    // How often the main window asked for its about window.
+    int AboutShown() const { return main_.AboutShown(); }
+
     RealDialogs dialogs;
-    int aboutShown = 0;
 
 private:
     QtWindowHarness base_;
     FakeSystem system_;
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };

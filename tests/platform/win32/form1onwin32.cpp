@@ -6,7 +6,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "modeless.h"
 #include "utf16.h"
 #include "win32harness.h"
 #include "win32timer.h"
@@ -56,21 +55,10 @@ void Win32TestServices::DeliverTick(std::size_t timer) {
     ::SendMessageW(win32.TimerWindow(), WM_TIMER, real.Id(), 0);
 }
 
-Form1OnWin32::Form1OnWin32(std::uint64_t seed) {
-    std::cout << "random seed " << seed << '\n';
-    auto random = std::make_unique<ScriptedRandom>(seed);
-    random_ = random.get();
-    form_ = std::make_unique<Form1>(
-        runtime, system, FameFolder(),
-        [this] {
-            ShowModeless(about_, [this] {
-                return std::make_unique<frmAbout>(runtime, &form_->GetWindow());
-            });
-        },
-        std::move(random));
+Form1OnWin32::Form1OnWin32(std::uint64_t seed) : main_(runtime, system, FameFolder(), seed) {
     // TickPlacement and TickComputer go by this order.
     EXPECT_EQ(services.TimersMade(), 2u) << "the placement timer, then the computer's";
-    form_->Show();
+    form().Show();
     Settle(services.Real());
 }
 
@@ -178,13 +166,13 @@ std::vector<std::string> Form1OnWin32::MenuBar() {
 
 // The placement timer is made first, then the computer's.
 bool Form1OnWin32::TickPlacement() {
-    if (!form_->PlacementTimer().IsRunning()) return false;
+    if (!form().PlacementTimer().IsRunning()) return false;
     services.DeliverTick(0);
     return true;
 }
 
 bool Form1OnWin32::TickComputer() {
-    if (!form_->ComputerTimer().IsRunning()) return false;
+    if (!form().ComputerTimer().IsRunning()) return false;
     services.DeliverTick(1);
     return true;
 }

@@ -19,9 +19,9 @@
 
 #include "fakesystem.h"
 #include "form1.h"
-#include "frmabout.h"
 #include "realboxes.h"
 #include "runtime.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
 #include "testservices.h"
@@ -61,14 +61,14 @@ public:
     Form1OnWin32(const Form1OnWin32&) = delete;
     Form1OnWin32& operator=(const Form1OnWin32&) = delete;
 
-    Form1& form() { return *form_; }
-    Win32Window& window() { return Win32Window::Of(form_->GetWindow()); }
+    Form1& form() { return main_.form(); }
+    Win32Window& window() { return Win32Window::Of(form().GetWindow()); }
     HWND Main() { return window().Handle(); }
     HWND Handle(std::string_view name, int index = -1) {
         return window().ControlHandle({name, index});
     }
-    ScriptedRandom& random() { return *random_; }
-    const GameState& State() { return form_->Session().State(); }
+    ScriptedRandom& random() { return main_.random(); }
+    const GameState& State() { return form().Session().State(); }
     std::filesystem::path FameFolder() const { return services.ProgramFolder(); }
     std::string FameBytes() const;
 
@@ -115,9 +115,7 @@ public:
 private:
     bool Usable(HWND control);
 
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };
 
 // The shown top-level window of this thread made from the description of that name, or null.
