@@ -85,6 +85,9 @@ public:
             case Key::ctrlA:
                 fake.KeyTyped(1);
                 return;
+            case Key::altT:
+                fake.AccessKey('T');
+                return;
         }
     }
     void Type(Window& window, ControlRef control, std::string_view text) override {

@@ -17,7 +17,7 @@
 enum class DialogKey { enter, escape };
 
 // A key as the keyboard gives it, pressed where the focus is.
-enum class Key { tab, shiftTab, up, down, backspace, ctrlA };
+enum class Key { tab, shiftTab, up, down, backspace, ctrlA, altT };
 
 // A control's font as the toolkit draws it: the face it really draws in (a stand-in where the
 // system lacks the face asked for), and its width in percent.

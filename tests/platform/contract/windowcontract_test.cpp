@@ -426,6 +426,18 @@ TEST_F(WindowContract, AHiddenOrDisabledControlOrOneInADisabledFrameTakesNoClick
     EXPECT_TRUE(toolkit->EnabledOnScreen(*window, {"cmdDentro"}));
 }
 
+// Alt with the letter a button's caption marks presses it, while the button can be reached.
+TEST_F(WindowContract, AltAndTheLetterACaptionMarksPressTheButton) {
+    DesignedControl(design, "cmdOtro").caption = "O&tro";
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    toolkit->PressKey(*window, Key::altT);
+    EXPECT_EQ(TakeLog(), Log{"Click cmdOtro"});
+    window->SetEnabled({"cmdOtro"}, false);
+    toolkit->PressKey(*window, Key::altT);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
 // The focus leaves a control that is disabled or hidden, or whose frame is, for the next stop
 // in the tab order; Enter then presses what the focus is on.
 TEST_F(WindowContract, TheFocusLeavesWhatGoesOutOfReachForTheNextTabStop) {

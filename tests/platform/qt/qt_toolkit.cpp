@@ -50,6 +50,8 @@ KeyStroke KeyOf(Key key) {
             return {Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier};
         case Key::ctrlA:
             return {Qt::Key_A, QString(QChar(1)), Qt::ControlModifier};
+        case Key::altT:
+            return {Qt::Key_T, QStringLiteral("t"), Qt::AltModifier};
     }
     return {Qt::Key_unknown, QString(), Qt::NoModifier};
 }
@@ -129,6 +131,8 @@ public:
         QTest::sendKeyEvent(QTest::Press, target, code, text, modifiers);
         if (QApplication::focusWidget()) target = QApplication::focusWidget();
         QTest::sendKeyEvent(QTest::Release, target, code, text, modifiers);
+        // A button's key presses it as a click the style animates, a moment later.
+        if (key == Key::altT) QTest::qWait(300);
     }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         QTest::keyClicks(Real(window).Control(control),

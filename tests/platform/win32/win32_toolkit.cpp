@@ -37,6 +37,8 @@ std::vector<WORD> KeysOf(Key key) {
             return {VK_BACK};
         case Key::ctrlA:
             return {VK_CONTROL, 'A'};
+        case Key::altT:
+            return {VK_MENU, 'T'};
     }
     return {};
 }
