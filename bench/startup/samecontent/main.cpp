@@ -31,12 +31,12 @@ int main(int argc, char* argv[]) {
     const auto build = [&mainWindow] {
         if (!mainWindow) mainWindow = std::make_unique<MainWindow>();
     };
-    Splash splash(build, [&] {
+    auto* splash = new Splash(build, [&] {
         build();
         mainWindow->show();
         mainWindow->activateWindow();
     });
-    splash.show();
+    splash->show();
     QApplication::exec();
     watcher.Print("same");
     return watcher.Measured() ? 0 : 1;

@@ -28,6 +28,9 @@ Splash::Splash(std::function<void()> firstPainted, std::function<void()> handOve
       firstPainted_(std::move(firstPainted)),
       handOver_(std::move(handOver)) {
     setObjectName(QStringLiteral("frmSplash"));
+    // Gone once closed, so that no window but the main one is left; closing the last window
+    // on screen, just before the main one shows, does not end the program.
+    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setFixedSize(492, 283);
