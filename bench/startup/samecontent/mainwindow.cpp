@@ -92,7 +92,7 @@ std::vector<QWidget*> AddControls(QWidget* client) {
     code->hide();
     auto* reset = Placed(new QPushButton(QStringLiteral("Reiniciar"), client), {560, 312, 81, 41});
 
-    // "Barco 1" to "Barco 5" are too wide for their places in the stand-in face.
+    // "Barco 1" to "Barco 5" are too wide for their places in the stand-in face at 96 DPI.
     const QFont optionFont = DesignFont("MS Sans Serif", 8.25, false, false, 83);
     std::vector<QWidget*> order(6);
     for (int size = 5; size >= 1; --size) {
@@ -118,6 +118,7 @@ void AddStripAndCaptions(QWidget* client) {
                            {0, 616, 713, 17}, DesignFont("Tahoma", 9.75), QColor(192, 0, 0));
     tricks->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetBackColour(tricks, SystemColour(QPalette::Button));
+    // A title lettering that the system lacks; its stand-in is a little too wide for "Tus barcos".
     Label(client, QStringLiteral("Tus barcos"), {344, 160, 177, 41},
           DesignFont("Technical", 27.75, false, true, 98), kYellow);
     Label(client, QStringLiteral("Mis barcos"), {56, 160, 185, 41},
@@ -211,8 +212,10 @@ MainWindow::MainWindow()
     order.front()->setFocus();
 
     adjustSize();
+    // The window's inside in the middle, as the game places it: the frame that a window manager
+    // adds is not known before the window is shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        setGeometry({screen->availableGeometry().center() - rect().center(), size()});
     }
     placementTimer_.setTimerType(Qt::PreciseTimer);
     placementTimer_.setInterval(1000);
