@@ -53,5 +53,6 @@ int main(int argc, char* argv[]) {
     if (!watcher.memory) return 1;
     std::printf("minimal first_pixels_ms=%.1f %s\n", watcher.painted,
                 watcher.memory->Fields().c_str());
+    std::fflush(stdout);  // before the sanitizers' leak check, which does not flush
     return 0;
 }

@@ -22,6 +22,8 @@ public:
         std::printf("%s first_pixels_ms=%.1f splash_ms=%.1f gap_ms=%.1f %s\n", kind, splashPainted_,
                     splashHidden_ - splashShown_, mainPainted_ - splashHidden_,
                     memory_ ? memory_->Fields().c_str() : "rss_kib=-1");
+        // Out before the sanitizers' leak check, which ends the process without flushing.
+        std::fflush(stdout);
     }
     bool Measured() const { return memory_.has_value(); }
 
