@@ -37,13 +37,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || bad "no Maintainer"
 [ -n "$(field Description)" ] || bad "no Description"
 
-# Each runtime library the program links, and the fonts its faces are drawn in, must come in
-# as a dependency.
-depends=$(field Depends)
-for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-comic-neue fonts-liberation; do
-    echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$pkg" ||
-        bad "Depends lacks $pkg: $depends"
+# Each runtime library the program links, the fonts its faces are drawn in and the X11
+# platform plugin, without which no window opens, must come in as a dependency; the Wayland
+# one as a recommendation.
+names() { field "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
+for pkg in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-comic-neue fonts-liberation \
+           qt6-qpa-plugins; do
+    names Depends | grep -qx "$pkg" || bad "Depends lacks $pkg: $(field Depends)"
 done
+names Recommends | grep -qx qt6-wayland || bad "Recommends lacks qt6-wayland: $(field Recommends)"
+# The hall of fame by the name that the game gives it.
+field Description | tr -s ' \n' '  ' | grep -q "Salón de la fama" ||
+    bad "the description does not name the \"Salón de la fama\""
 
 dpkg-deb -c "$deb" >"$scratch/contents"
 awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$scratch/contents" | LC_ALL=C sort >"$scratch/packaged"
