@@ -1,10 +1,11 @@
 #!/bin/sh
 # Makes the Debian package in a scratch folder and checks its control fields, that it holds
 # exactly the installed files (nothing of the tests or benchmarks), owned by root, that what it
-# installs starts, and that Debian's own checker, lintian, finds no error and no warning in it.
-# Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES
+# installs starts, that the program was built with Debian's hardening, and that Debian's own
+# checker, lintian, finds no error, no warning and no want of hardening in it.
+# Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES BUILT_PROGRAM
 set -eu
-cpack=$1 build=$2 version=$3 expected=$4
+cpack=$1 build=$2 version=$3 expected=$4 built_program=$5
 
 for tool in dpkg-deb dpkg-shlibdeps lintian readelf; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh"; exit 1; }
@@ -65,13 +66,24 @@ exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 search_path=$(readelf -d "$scratch/root/usr/games/ondamar" | grep -E '\((RPATH|RUNPATH)\)' || true)
 [ -z "$search_path" ] || bad "the packaged program carries a search path: $search_path"
 
-# Informational tags are shown and allowed; errors and warnings fail.
+# Checked string functions where the compiler can check them and canaries on the stack: the
+# fortified wrappers of glibc's headers stand in the built program's debug information, and the
+# canary's failure handler among what it imports. Lintian sees to the rest of the hardening.
+readelf --debug-dump=line "$built_program" 2>/dev/null | grep -q 'string_fortified\.h' ||
+    bad "the program was built without -D_FORTIFY_SOURCE"
+readelf --dyn-syms -W "$scratch/root/usr/games/ondamar" | grep -q ' UND __stack_chk_fail' ||
+    bad "the packaged program has no stack protector"
+
+# Informational tags are shown and allowed, but for a want of hardening and sections that Debian
+# strips; errors and warnings fail.
 if lintian --no-cfg --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
     :
 else
     bad "lintian reported errors or warnings"
 fi
 grep -v '^running with root privileges' "$scratch/lintian.log" || echo "lintian: no tags"
+grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' "$scratch/lintian.log" |
+    while read -r line; do echo "FAIL: lintian: $line"; done | grep . && fail=1
 
 [ "$fail" -eq 0 ] && echo "debian package: all checks passed"
 exit "$fail"
