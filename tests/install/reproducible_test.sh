@@ -78,7 +78,10 @@ side() { if [ "$1" = first ]; then echo "$scratch/first"; else echo "$second"; f
 # first_difference A B: the first path under A or B, in name order, that the other lacks or
 # holds with other bytes.
 first_difference() {
-    LC_ALL=C diff -rq "$1" "$2" | head -n 1 | grep . || return 1
+    LC_ALL=C diff -rq "$1" "$2" | head -n 1 | sed \
+        -e "s|^Files $1/\(.*\) and $2/.* differ\$|  \1 differs|" \
+        -e "s|^Only in $1\(.*\): \(.*\)|  only the first has .\1/\2|" \
+        -e "s|^Only in $2\(.*\): \(.*\)|  only the second has .\1/\2|" | grep . || return 1
 }
 
 # first_line_difference WHAT A B: the first lines in which two listings of WHAT differ.
@@ -123,7 +126,13 @@ describe_zip() {
 # The setup's files are compressed in one stream: what went into it is CPack's staging.
 describe_setup() {
     staged=_CPack_Packages/win64/NSIS/${1%.exe}
+    for side in first second; do
+        mkdir -p "$scratch/look-$side"
+        (cd "$(side "$side")/$staged" && find . -mindepth 1 -printf '%p %M %TF %TT\n' | LC_ALL=C sort) \
+            >"$scratch/look-$side/staged.list"
+    done
     first_difference "$scratch/first/$staged" "$second/$staged" ||
+        first_line_difference "the times and modes of the files it packs" "$scratch"/look-*/staged.list ||
         echo "  the files it packs are the same: the setup's own data differs"
 }
 
