@@ -3,9 +3,9 @@
 # exactly the installed files (nothing of the tests or benchmarks), owned by root, that what it
 # installs starts, that the program was built with Debian's hardening, and that Debian's own
 # checker, lintian, finds no error, no warning and no want of hardening in it.
-# Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES BUILT_PROGRAM
+# Usage: package_test.sh CPACK BUILD_DIR VERSION EXPECTED_FILES BUILT_PROGRAM optimized|unoptimized
 set -eu
-cpack=$1 build=$2 version=$3 expected=$4 built_program=$5
+cpack=$1 build=$2 version=$3 expected=$4 built_program=$5 optimization=$6
 
 for tool in dpkg-deb dpkg-shlibdeps lintian readelf; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh"; exit 1; }
@@ -66,11 +66,14 @@ exec_path=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 search_path=$(readelf -d "$scratch/root/usr/games/ondamar" | grep -E '\((RPATH|RUNPATH)\)' || true)
 [ -z "$search_path" ] || bad "the packaged program carries a search path: $search_path"
 
-# Checked string functions where the compiler can check them and canaries on the stack: the
-# fortified wrappers of glibc's headers stand in the built program's debug information, and the
-# canary's failure handler among what it imports. Lintian sees to the rest of the hardening.
-readelf --debug-dump=line "$built_program" 2>/dev/null | grep -q 'string_fortified\.h' ||
-    bad "the program was built without -D_FORTIFY_SOURCE"
+# Checked string functions where the compiler can check them (in optimized code only: not the
+# sanitizers' build) and canaries on the stack: the fortified wrappers of glibc's headers stand
+# in the built program's debug information, and the canary's failure handler among what it
+# imports. Lintian sees to the rest of the hardening.
+if [ "$optimization" = optimized ]; then
+    readelf --debug-dump=line "$built_program" 2>/dev/null | grep -q 'string_fortified\.h' ||
+        bad "the program was built without -D_FORTIFY_SOURCE"
+fi
 readelf --dyn-syms -W "$scratch/root/usr/games/ondamar" | grep -q ' UND __stack_chk_fail' ||
     bad "the packaged program has no stack protector"
 
