@@ -164,6 +164,10 @@ copy_source "$scratch/source"
 case $kind in
     debian)
         build=$5
+        # A build left behind by the source (a commit or an edit since) would differ rightly.
+        "$cmake" --build "$build" --target ondamar ondamar_documents -- -n 2>&1 |
+            grep -q "no work to do" ||
+            die "$build is not built from the source as it stands: build it, then test"
         package "$build/CPackConfig.cmake" "$scratch/first" DEB
         (
             other_environment
