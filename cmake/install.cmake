@@ -58,3 +58,7 @@ install(FILES ${ondamar_documents_dir}/ondamar.6.gz DESTINATION ${CMAKE_INSTALL_
 # What lintian reports of the program but does not hold for it.
 install(FILES ${ondamar_debian_dir}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ondamar)
+
+# Everything that the rules above take from the build, for a build that makes only the package.
+add_custom_target(ondamar_installed)
+add_dependencies(ondamar_installed ondamar ondamar_documents)

@@ -7,6 +7,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/publisher.cmake)
 
 install(TARGETS ondamar RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+# Everything that these rules take from the build, for a build that makes only the packages.
+add_custom_target(ondamar_installed)
+add_dependencies(ondamar_installed ondamar)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ondamar)

@@ -7,7 +7,8 @@
 #          the Debian package of BUILD_DIR, a build of the preset "default", against one more
 #        reproducible_test.sh windows CMAKE CPACK SOURCE_DIR
 #          the zip and the setup of two builds of the preset "windows", the first in SOURCE_DIR
-# Only the packages' targets are built the second time: no test, no benchmark.
+# Only what the packages hold is built for the test (the target ondamar_installed): no test, no
+# benchmark.
 set -eu
 kind=$1 cmake=$2 cpack=$3 source=$4
 
@@ -160,20 +161,23 @@ compare() {
     [ "$found" -eq 1 ] || bad "the first build made no package"
 }
 
+# The builds made here make what the packages hold and nothing else, and CPack builds no more.
+packages_only="-DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON"
+
 copy_source "$scratch/source"
 case $kind in
     debian)
         build=$5
         # A build left behind by the source (a commit or an edit since) would differ rightly.
-        "$cmake" --build "$build" --target ondamar ondamar_documents -- -n 2>&1 |
+        "$cmake" --build "$build" --target ondamar_installed -- -n 2>&1 |
             grep -q "no work to do" ||
             die "$build is not built from the source as it stands: build it, then test"
         package "$build/CPackConfig.cmake" "$scratch/first" DEB
         (
             other_environment
             cd "$scratch/source"
-            run "$scratch/configure.log" "$cmake" --preset default -DBUILD_TESTING=OFF
-            run "$scratch/build.log" "$cmake" --build --preset default
+            run "$scratch/configure.log" "$cmake" --preset default $packages_only
+            run "$scratch/build.log" "$cmake" --build --preset default --target ondamar_installed
             package "$scratch/source/build/default/CPackConfig.cmake" "$second" DEB
         ) || exit 1
         ;;
@@ -181,15 +185,15 @@ case $kind in
         (
             cd "$source"
             run "$scratch/configure.log" "$cmake" --preset windows -B "$scratch/first-build" \
-                -DBUILD_TESTING=OFF
-            run "$scratch/build.log" "$cmake" --build "$scratch/first-build"
+                $packages_only
+            run "$scratch/build.log" "$cmake" --build "$scratch/first-build" --target ondamar_installed
             package "$scratch/first-build/CPackConfig.cmake" "$scratch/first" "ZIP;NSIS"
         ) || exit 1
         (
             other_environment
             cd "$scratch/source"
-            run "$scratch/configure.log" "$cmake" --preset windows -DBUILD_TESTING=OFF
-            run "$scratch/build.log" "$cmake" --build --preset windows
+            run "$scratch/configure.log" "$cmake" --preset windows $packages_only
+            run "$scratch/build.log" "$cmake" --build --preset windows --target ondamar_installed
             package "$scratch/source/build/windows/CPackConfig.cmake" "$second" "ZIP;NSIS"
         ) || exit 1
         ;;
