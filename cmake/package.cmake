@@ -35,7 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation, qt6-qpa-pl
 # game through XWayland without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The outer archive's members readable by all, whatever the builder's umask.
+# Made again by dpkg-deb from CPack's staging, so that neither the builder's umask nor the kind
+# of file system shows in it.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-deb.cmake)
 
 include(CPack)

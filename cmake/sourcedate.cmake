@@ -36,10 +36,10 @@ function(_ondamar_commit_date out inputs_out source_dir)
   if(NOT ONDAMAR_GIT)
     return()
   endif()
+  file(REAL_PATH "${source_dir}" source_dir)
   execute_process(COMMAND "${ONDAMAR_GIT}" rev-parse --show-toplevel
                   WORKING_DIRECTORY "${source_dir}" RESULT_VARIABLE failed
                   OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  file(REAL_PATH "${source_dir}" source_dir)
   if(failed OR top STREQUAL "")
     return()
   endif()
