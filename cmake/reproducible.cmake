@@ -12,10 +12,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${ONDAMAR_SOURCE_DATE_EPOCH_INPUTS} ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
 
 # Debug information and __FILE__ name the source folder "." and the build folder "build"; the
-# build folder comes last so that it wins where it lies inside the source folder.
+# build folder comes last so that it wins where it lies inside the source folder. __DATE__ and
+# __TIME__ are warned of (errors in the presets), as Debian's flags do.
 add_compile_options(
   "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>"
-  "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-Wdate-time>")
 
 # Put before a custom command's tools (a folder's RULE_LAUNCH_CUSTOM) where they record a time:
 # Qt's resource compiler records each picture's in the program.
