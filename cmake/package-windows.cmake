@@ -7,6 +7,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/publisher.cmake)
 
 install(TARGETS ondamar RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+# Everything that these rules take from the build, for a build that makes only the packages.
+add_custom_target(ondamar_installed)
+add_dependencies(ondamar_installed ondamar)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ondamar)
@@ -16,9 +19,11 @@ set(CPACK_PACKAGE_FILE_NAME ondamar-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 # The build carries debug information; the player's copy does not need it.
 set(CPACK_STRIP_FILES ON)
+# The zip's entries in name order and without the builder's name.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-zip.cmake)
 # The values reach the setup's script as written here, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
-# The setup's own name ends in -setup, beside the zip.
+# The setup's own name ends in -setup, beside the zip; the time stamps as for every package.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package-windows-names.cmake)
 
 # The project's own setup script, found before CPack's: CPack's asks for administrator rights and
