@@ -8,8 +8,13 @@
 
 #include "colour.h"
 #include "handles.h"
+#include "readablecolours.h"
 
 COLORREF ColourRef(const Colour& colour);
+
+// The user's scheme as the readable-colour rule takes it, with the two dark lines of a sunken
+// edge.
+SchemeColours SystemScheme();
 
 class BrushCache {
 public:
