@@ -61,19 +61,28 @@ Colour ReadableOn(const Colour& ground, double wanted, const SchemeColours& sche
     return ContrastRatio(kBlack.rgb, drawn) >= ContrastRatio(kWhite.rgb, drawn) ? kBlack : kWhite;
 }
 
-// The better of a sunken edge's two dark lines against its face.
-double EdgeContrast(const Colour& face, const SchemeColours& scheme) {
+// The lines of one side of a sunken edge, outer and inner.
+struct EdgeSide {
+    Rgb SchemeColours::*outer;
+    Rgb SchemeColours::*inner;
+};
+constexpr EdgeSide kDarkSide{&SchemeColours::edgeShadow, &SchemeColours::edgeDarkShadow};
+constexpr EdgeSide kLightSide{&SchemeColours::edgeHighlight, &SchemeColours::edgeLight};
+
+// The better of a side's two lines against the face.
+double EdgeContrast(const Colour& face, const SchemeColours& scheme, EdgeSide side) {
     const Rgb drawn = scheme.Of(face);
-    return std::max(ContrastRatio(scheme.edgeShadow, drawn),
-                    ContrastRatio(scheme.edgeDarkShadow, drawn));
+    return std::max(ContrastRatio(scheme.*side.outer, drawn),
+                    ContrastRatio(scheme.*side.inner, drawn));
 }
 
 // Only around a face in a system colour: a face in a fixed colour is one of the game's marks,
 // whose edge reads as the design has it.
-std::optional<Colour> EdgeLine(const Colour& face, const SchemeColours& scheme) {
+std::optional<Colour> InnerLine(const Colour& face, const SchemeColours& scheme, EdgeSide side) {
     if (!face.system) return std::nullopt;
-    const double wanted = std::min(kVisibleLine, kShade * EdgeContrast(face, StandardScheme()));
-    if (EdgeContrast(face, scheme) >= wanted) return std::nullopt;
+    const double wanted =
+        std::min(kVisibleLine, kShade * EdgeContrast(face, StandardScheme(), side));
+    if (EdgeContrast(face, scheme, side) >= wanted) return std::nullopt;
     return ReadableOn(face, wanted, scheme);
 }
 
@@ -101,7 +110,8 @@ SchemeColours StandardScheme() {
     const Rgb face{240, 240, 240};
     const Rgb black{0, 0, 0};
     const Rgb white{255, 255, 255};
-    return {face, white, black, white, face, black, {160, 160, 160}, {105, 105, 105}};
+    return {face,  white,           black,           white,           face,
+            black, {160, 160, 160}, {105, 105, 105}, {255, 255, 255}, {227, 227, 227}};
 }
 
 double ContrastRatio(Rgb first, Rgb second) {
@@ -113,11 +123,15 @@ double ContrastRatio(Rgb first, Rgb second) {
 DrawnColours ReadableColours(ControlKind kind, const std::optional<Colour>& back,
                              const std::optional<Colour>& text, bool border,
                              const SchemeColours& scheme) {
-    DrawnColours drawn{back, text, std::nullopt};
+    DrawnColours drawn{back, text, std::nullopt, std::nullopt};
     if (!DrawsText(kind)) return drawn;
     const Colour ground = back.value_or(KindBack(kind));
     const Colour ink = text.value_or(KindText(kind));
-    if (border) drawn.edgeLine = EdgeLine(ground, scheme);
+    // A list box always wears the sunken edge.
+    if (border || kind == ControlKind::listBox) {
+        drawn.innerShadow = InnerLine(ground, scheme, kDarkSide);
+        drawn.innerLight = InnerLine(ground, scheme, kLightSide);
+    }
     // Two fixed colours read alike under every scheme; two system colours are the scheme's own
     // pair, which it made to be read.
     if (ground.system.has_value() == ink.system.has_value()) return drawn;

@@ -6,17 +6,19 @@
 // reads under the standard scheme the designs were drawn for, the text takes the scheme's own
 // matching colour; so under the standard scheme every colour is as designed, and a pair that
 // the design itself draws faint (a water mark on the blue) stays about as faint, no fainter.
-// A sunken border whose dark lines would vanish against a face in a system colour gets its
-// inner line in that face's text colour (3:1, the figure for lines). Both toolkits draw
-// through this one rule; it needs no toolkit.
+// A sunken edge (a bordered control's, a list's) whose lines on one side would vanish against
+// a face in a system colour gets its inner line on that side in the face's text colour (3:1,
+// the figure for lines, or as faint as the standard scheme draws the light side). Both
+// toolkits draw through this one rule; it needs no toolkit.
 
 #include <optional>
 
 #include "colour.h"
 #include "windowdesign.h"
 
-// The system colours as a scheme has them, with the two dark lines of a sunken edge (on
-// Windows COLOR_3DSHADOW and COLOR_3DDKSHADOW; on Qt the palette's Dark and Shadow).
+// The system colours as a scheme has them, with the lines of a sunken edge: outer and inner
+// on its dark side (on Windows COLOR_3DSHADOW and COLOR_3DDKSHADOW, on Qt the palette's Dark
+// and Shadow) and on its light side (COLOR_3DHILIGHT and COLOR_3DLIGHT, Light and Midlight).
 struct SchemeColours {
     Rgb menu;
     Rgb window;
@@ -26,6 +28,8 @@ struct SchemeColours {
     Rgb btnText;
     Rgb edgeShadow;
     Rgb edgeDarkShadow;
+    Rgb edgeHighlight;
+    Rgb edgeLight;
 
     Rgb Of(SystemColour colour) const;
     Rgb Of(const Colour& colour) const { return colour.system ? Of(*colour.system) : colour.rgb; }
@@ -40,9 +44,10 @@ double ContrastRatio(Rgb first, Rgb second);
 struct DrawnColours {
     std::optional<Colour> back;  // unset, as in a design: the kind's own
     std::optional<Colour> text;
-    // The inner dark line of a sunken border, when the scheme's own would vanish; unset: the
-    // scheme's.
-    std::optional<Colour> edgeLine;
+    // The inner lines of a sunken edge, on its dark and on its light side, where the scheme's
+    // own would vanish; unset: the scheme's.
+    std::optional<Colour> innerShadow;
+    std::optional<Colour> innerLight;
 };
 
 // The colours to draw a control of that kind in, from the back and text colours that its design

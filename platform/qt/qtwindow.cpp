@@ -96,9 +96,10 @@ void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>
                   const std::optional<Colour>& designedText, bool border = false) {
     const DrawnColours drawn =
         ReadableColours(kind, designedBack, designedText, border, CurrentScheme());
-    if (drawn.edgeLine) {
+    if (drawn.innerShadow || drawn.innerLight) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Shadow, ToQColor(*drawn.edgeLine));
+        if (drawn.innerShadow) palette.setColor(QPalette::Shadow, ToQColor(*drawn.innerShadow));
+        if (drawn.innerLight) palette.setColor(QPalette::Midlight, ToQColor(*drawn.innerLight));
         widget->setPalette(palette);
     }
     const std::optional<Colour>& back = drawn.back;

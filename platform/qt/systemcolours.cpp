@@ -39,8 +39,9 @@ SchemeColours CurrentScheme() {
     };
     const auto system = [&](SystemColour colour) { return rgb(SystemColourValue(colour)); };
     const QPalette palette = QApplication::palette();
-    return {system(SystemColour::menu),         system(SystemColour::window),
-            system(SystemColour::windowText),   system(SystemColour::highlightText),
-            system(SystemColour::btnFace),      system(SystemColour::btnText),
-            rgb(palette.color(QPalette::Dark)), rgb(palette.color(QPalette::Shadow))};
+    return {system(SystemColour::menu),          system(SystemColour::window),
+            system(SystemColour::windowText),    system(SystemColour::highlightText),
+            system(SystemColour::btnFace),       system(SystemColour::btnText),
+            rgb(palette.color(QPalette::Dark)),  rgb(palette.color(QPalette::Shadow)),
+            rgb(palette.color(QPalette::Light)), rgb(palette.color(QPalette::Midlight))};
 }

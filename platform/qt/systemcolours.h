@@ -16,5 +16,5 @@ QColor SystemColourValue(SystemColour colour);
 QColor ToQColor(const Colour& colour);
 
 // The scheme's colours as the readable-colour rule takes them: the system colours above, and
-// the palette's Dark and Shadow, in which Qt draws a sunken border's dark lines.
+// the palette's Dark, Shadow, Light and Midlight, in which Qt draws a sunken edge.
 SchemeColours CurrentScheme();

@@ -18,7 +18,9 @@ SchemeColours SystemScheme() {
             system(SystemColour::btnFace),
             system(SystemColour::btnText),
             rgb(COLOR_3DSHADOW),
-            rgb(COLOR_3DDKSHADOW)};
+            rgb(COLOR_3DDKSHADOW),
+            rgb(COLOR_3DHILIGHT),
+            rgb(COLOR_3DLIGHT)};
 }
 
 HBRUSH BrushCache::Get(COLORREF colour) {

@@ -12,8 +12,7 @@
 
 COLORREF ColourRef(const Colour& colour);
 
-// The user's scheme as the readable-colour rule takes it, with the two dark lines of a sunken
-// edge.
+// The user's scheme as the readable-colour rule takes it, with the lines of a sunken edge.
 SchemeColours SystemScheme();
 
 class BrushCache {

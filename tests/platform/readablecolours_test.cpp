@@ -20,23 +20,35 @@ constexpr Colour kRed = Colour::Of(255, 0, 0);
 
 // Qt's own light palette (Fusion), which an X11 or Wayland desktop without a theme gives.
 SchemeColours QtLight() {
-    const Rgb face{239, 239, 239};
-    return {face, {255, 255, 255}, {0, 0, 0},       {255, 255, 255},
-            face, {0, 0, 0},       {159, 159, 159}, {118, 118, 118}};
+    SchemeColours scheme = StandardScheme();
+    scheme.menu = scheme.btnFace = {239, 239, 239};
+    scheme.edgeShadow = {159, 159, 159};
+    scheme.edgeDarkShadow = {118, 118, 118};
+    scheme.edgeLight = {202, 202, 202};
+    return scheme;
 }
 
 // Qt's dark palette under GTK's Adwaita:dark (qt6-gtk-platformtheme).
 SchemeColours AdwaitaDark() {
     const Rgb face{50, 50, 50};
     const Rgb text{240, 240, 240};
-    return {face, {36, 36, 36}, text, text, face, text, {33, 33, 33}, {25, 25, 25}};
+    return {face, {36, 36, 36}, text,         text,         face,
+            text, {33, 33, 33}, {25, 25, 25}, {75, 75, 75}, {42, 42, 42}};
 }
 
-// Windows' High Contrast Black: white on black, black on the cyan selection.
+// Windows' High Contrast Black: white on black, black on the cyan selection, white edges.
 SchemeColours WindowsHighContrastBlack() {
     const Rgb black{0, 0, 0};
     const Rgb white{255, 255, 255};
-    return {black, black, white, black, black, white, {128, 128, 128}, black};
+    return {black, black, white, black, black, white, {128, 128, 128}, black, white, black};
+}
+
+// Qt's palette from a KDE scheme of white on black: Qt takes every edge line but the dark
+// shadow from the black button face.
+SchemeColours KdeHighContrast() {
+    const Rgb black{0, 0, 0};
+    const Rgb white{255, 255, 255};
+    return {black, black, white, black, black, white, black, {118, 118, 118}, black, black};
 }
 
 const ControlDesign& Design(const std::string& window, const std::string& control, int index = -1) {
@@ -56,7 +68,8 @@ struct Case {
     std::optional<Colour> back;  // the control's back as the game set it, or its design's
     SchemeColours scheme;
     std::optional<Colour> text;  // the text colour to draw; unset: as designed
-    std::optional<Colour> edgeLine = std::nullopt;
+    std::optional<Colour> innerShadow = std::nullopt;
+    std::optional<Colour> innerLight = std::nullopt;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -69,7 +82,8 @@ TEST_P(SchemeCase, DrawsTheTextAndBorderReadably) {
         ReadableColours(c.control->kind, c.back, c.control->text, c.control->border, c.scheme);
     EXPECT_EQ(drawn.back, c.back) << "a back colour never changes";
     EXPECT_EQ(drawn.text, c.text ? c.text : c.control->text);
-    EXPECT_EQ(drawn.edgeLine, c.edgeLine);
+    EXPECT_EQ(drawn.innerShadow, c.innerShadow);
+    EXPECT_EQ(drawn.innerLight, c.innerLight);
     if (c.text && c.text != c.control->text) {
         const Rgb ground = c.scheme.Of(c.back.value_or(KindBack(c.control->kind)));
         EXPECT_GE(ContrastRatio(ground, c.scheme.Of(*c.text)), 4.5);
@@ -82,6 +96,7 @@ const ControlDesign& kLabel6 = Design("Form1", "Label6");
 const ControlDesign& kCell = Design("Form1", "Label1", 0);
 const ControlDesign& kCheck1 = Design("Form1", "Check1");
 const ControlDesign& kCoordinate = Design("Form1", "Label3", 0);
+const ControlDesign& kList = Design("frmFame", "List1");
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, SchemeCase,
@@ -99,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
              kBtnText},
         Case{"CellBorderUnderWindowsHighContrast", &kCell, kCell.back, WindowsHighContrastBlack(),
              std::nullopt, std::nullopt},
+        // Only the dark shadow shows against the black; the light side takes the white.
+        Case{"CellBorderUnderKdeHighContrast", &kCell, kCell.back, KdeHighContrast(), std::nullopt,
+             std::nullopt, kBtnText},
+        // A list wears the sunken edge without a border in its design.
+        Case{"ListUnderAdwaitaDark", &kList, std::nullopt, AdwaitaDark(), std::nullopt,
+             Colour::System(SystemColour::windowText)},
+        Case{"ListUnderKdeHighContrast", &kList, std::nullopt, KdeHighContrast(), std::nullopt,
+             std::nullopt, Colour::System(SystemColour::windowText)},
         // A hit's light "X" on the red would read 3.5:1; the red stays, the X turns black.
         Case{"HitCellUnderAdwaitaDark", &kCell, kRed, AdwaitaDark(), Colour::Of(0, 0, 0)},
         // The water's mark reads 2.4:1 by design; the dark scheme's light text reads better.
@@ -123,7 +146,8 @@ TEST(ReadableColours, TheDefaultLightSchemesChangeNothing) {
                                                            control.border, scheme);
                 EXPECT_EQ(drawn.back, control.back) << window.name << "." << control.name;
                 EXPECT_EQ(drawn.text, control.text) << window.name << "." << control.name;
-                EXPECT_EQ(drawn.edgeLine, std::nullopt) << window.name << "." << control.name;
+                EXPECT_EQ(drawn.innerShadow, std::nullopt) << window.name << "." << control.name;
+                EXPECT_EQ(drawn.innerLight, std::nullopt) << window.name << "." << control.name;
             }
             const DrawnColours client =
                 ReadableColours(ControlKind::frame, window.back, window.text, false, scheme);
@@ -133,7 +157,8 @@ TEST(ReadableColours, TheDefaultLightSchemesChangeNothing) {
             const DrawnColours drawn =
                 ReadableColours(kCell.kind, mark, kCell.text, kCell.border, scheme);
             EXPECT_EQ(drawn.text, kCell.text);
-            EXPECT_EQ(drawn.edgeLine, std::nullopt);
+            EXPECT_EQ(drawn.innerShadow, std::nullopt);
+            EXPECT_EQ(drawn.innerLight, std::nullopt);
         }
     }
 }
@@ -161,7 +186,7 @@ TEST(ReadableColours, WhatDrawsNoTextKeepsItsColours) {
         const DrawnColours drawn =
             ReadableColours(kind, kBtnFace, Colour::Of(0, 0, 0), true, AdwaitaDark());
         EXPECT_EQ(drawn.text, Colour::Of(0, 0, 0));
-        EXPECT_EQ(drawn.edgeLine, std::nullopt);
+        EXPECT_EQ(drawn.innerShadow, std::nullopt);
     }
 }
 
@@ -169,11 +194,11 @@ TEST(ReadableColours, WhatDrawsNoTextKeepsItsColours) {
 // or white, whichever reads better there.
 TEST(ReadableColours, ASchemeThatCannotBeReadFallsBackToBlackOrWhite) {
     const Rgb grey{80, 80, 80};
-    const SchemeColours dim{grey, grey, grey, grey, grey, grey, grey, grey};
+    const SchemeColours dim{grey, grey, grey, grey, grey, grey, grey, grey, grey, grey};
     EXPECT_EQ(ReadableColours(ControlKind::label, kBtnFace, Colour::Of(0, 0, 0), false, dim).text,
               Colour::Of(255, 255, 255));
     const Rgb light{200, 200, 200};
-    const SchemeColours pale{light, light, light, light, light, light, light, light};
+    const SchemeColours pale{light, light, light, light, light, light, light, light, light, light};
     EXPECT_EQ(ReadableColours(ControlKind::label, kBtnFace, kRed, false, pale).text,
               Colour::Of(0, 0, 0));
 }
