@@ -374,7 +374,7 @@ void QtWindow::BuildControl(std::size_t index) {
             picture->setObjectName(QStringLiteral("picture"));
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(PictureResource(design.picture));
+            picture->setPixmap(PictureResource(design.picture, box->devicePixelRatioF()));
             // Readers meet the picture as an image of its own: it goes by its box's name.
             picture->setAccessibleName(Text(design.accessibleName));
             widget = box;
@@ -383,7 +383,7 @@ void QtWindow::BuildControl(std::size_t index) {
         case ControlKind::image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(design.stretch);
-            image->setPixmap(PictureResource(design.picture));
+            image->setPixmap(PictureResource(design.picture, image->devicePixelRatioF()));
             widget = image;
             break;
         }
@@ -406,7 +406,7 @@ void QtWindow::BuildControl(std::size_t index) {
     }
     if (auto* image = qobject_cast<QLabel*>(widget); image && design.kind == ControlKind::image &&
                                                      !design.stretch && !image->pixmap().isNull()) {
-        image->resize(image->pixmap().size());
+        image->resize(image->pixmap().deviceIndependentSize().toSize());
     }
     if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
     if (!design.accessibleDescription.empty()) {
