@@ -8,7 +8,6 @@
 #include <functional>
 #include <utility>
 
-#include "fontstandins.h"
 #include "hostsystem.h"
 #include "program.h"
 #include "programinfo.h"
@@ -68,9 +67,7 @@ int RunProgram(WindowServices& services, const SystemServices& system) {
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(IconResource("ondamar.ico"));
-    // Menus, notices and the name prompt in the dialog font, as on Windows: then no other
-    // face is loaded to draw them.
-    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    SetProgramFonts();
     // The painter's helper threads for large pictures go as soon as they are idle, rather
     // than stay for half a minute with their stacks.
     QThreadPool::globalInstance()->setExpiryTimeout(0);
