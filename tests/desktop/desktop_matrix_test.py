@@ -412,12 +412,17 @@ def check_crisp_title_picture(session, shot, origin, main, resources):
 
 
 def play(desktop, program, resources, shots, label, scale):
+    pid = program.process.pid
     app = reader.wait_for("the program on the reader bus", program.application)
     wait_for_window(app, "Ondamar")
+    desktops.wait_until("the splash on the screen", lambda: desktop.on_screen(pid),
+                        APPEAR_SECONDS)
     splash_at = time.monotonic() - program.started
     check(splash_at < APPEAR_SECONDS, "the splash appeared %.1f s after the start" % splash_at)
     main = reader.MainWindow(app)
     main.window = main._main_window(app)
+    desktops.wait_until("the main window on the screen",
+                        lambda: desktop.on_screen(pid, main.window.name), APPEAR_SECONDS)
     main_at = time.monotonic() - program.started
     check(main_at - splash_at < APPEAR_SECONDS and not windows(app, "Ondamar"),
           "the main window appeared %.1f s after the start, the splash gone" % main_at)

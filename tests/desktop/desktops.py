@@ -108,6 +108,15 @@ class X11Desktop(Desktop):
         # Readers give places on the screen itself.
         return (0, 0)
 
+    def on_screen(self, pid, title=None):
+        """Whether a window of the process (with that title) is mapped on the screen."""
+        command = ["xdotool", "search", "--onlyvisible", "--pid", str(pid)]
+        if title is not None:
+            command += ["--name", "^%s$" % re.escape(title)]
+        listed = subprocess.run(command, env=dict(os.environ, DISPLAY=self.display),
+                                capture_output=True, text=True)
+        return bool(listed.stdout.split())
+
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
                        env=dict(os.environ, DISPLAY=self.display), check=True)
@@ -193,6 +202,11 @@ class WestonDesktop(Desktop):
             found.append({"title": title.group(1), "app_id": title.group(2),
                           "opaque": (left, top, right - left, bottom - top)})
         return found
+
+    def on_screen(self, pid, title=None):
+        """Whether the compositor shows a window (with that title): the program is its only
+        client with windows."""
+        return any(title is None or view["title"] == title for view in self.views())
 
     def screenshot(self):
         with tempfile.TemporaryDirectory(dir=self.folder) as folder:
