@@ -174,6 +174,18 @@ def clip(box, others):
     return box
 
 
+def faint_by_design(node):
+    """The ground and text colours of a caption that the design draws below 4.5:1 under the
+    standard scheme, which may stay as faint: the red coordinates on the blue window, and a
+    water mark in the cells' black text on the blue."""
+    name = node.name or ""
+    if DIGIT_NAME.match(name):
+        return ((0, 0, 255), (255, 0, 0))
+    if CELL_NAME.match(name) and caption_of(node).strip() == ".":
+        return ((0, 0, 255), (0, 0, 0))
+    return None
+
+
 def caption_of(node):
     text = reader.text_of(node)
     if text is not None:
@@ -270,7 +282,7 @@ class Session:
             self.problems.append("%s is not drawn (%s)" % (where, caption.describe()))
             return
         # A control the player cannot use greys its text, as every desktop does.
-        if reader.is_sensitive(node) and not caption.readable():
+        if reader.is_sensitive(node) and not caption.readable(faint_by_design(node)):
             self.problems.append("%s is not readable: %s" % (where, caption.describe()))
         if caption.cut():
             self.problems.append("%s does not fit: %s" % (where, caption.cut()))

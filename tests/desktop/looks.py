@@ -6,11 +6,8 @@ with neither gap nor overlap."""
 from collections import Counter
 from functools import lru_cache
 
-# The contrast a text needs (WCAG's figure), and the pairs that the designs draw fainter on
-# purpose under the standard scheme, which may stay as faint: the red coordinates on the blue
-# window, and a water mark in the cells' black text on the blue.
+# The contrast a text needs (WCAG's figure).
 READABLE = 4.5
-FAINT_BY_DESIGN = {((0, 0, 255), (255, 0, 0)): 2.1, ((0, 0, 255), (0, 0, 0)): 2.4}
 
 
 def _linear(channel):
@@ -63,17 +60,17 @@ class Caption:
     def drawn(self):
         return bool(self.strokes)
 
-    def readable(self):
-        """Whether the text reads at 4.5:1, or nearly as well as the design itself draws it:
-        a mark a few pixels small may have no pixel of its full colour."""
+    def readable(self, faint=None):
+        """Whether the text reads at 4.5:1, or, for a caption that the design itself draws
+        fainter in its ground and text colours (faint), nearly as well as the design: a mark
+        a few pixels small may have no pixel of its full colour."""
         if self.ratio >= READABLE:
             return True
-        for (ground, ink), designed in FAINT_BY_DESIGN.items():
-            blend = all(min(g, i) - 8 <= c <= max(g, i) + 8
-                        for g, i, c in zip(ground, ink, self.ink))
-            if self.ground == ground and blend and self.ratio >= 0.9 * designed:
-                return True
-        return False
+        if faint is None:
+            return False
+        ground, ink = faint
+        blend = all(min(g, i) - 8 <= c <= max(g, i) + 8 for g, i, c in zip(ground, ink, self.ink))
+        return self.ground == ground and blend and self.ratio >= 0.9 * contrast(ground, ink)
 
     def cut(self):
         """How the caption runs out of its place, or None: letters in its last column (a line
