@@ -21,7 +21,6 @@ import configparser
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -70,11 +69,11 @@ check = reader.check
 Failure = reader.Failure
 
 
-class Program:
+class Program(reader.Program):
     """The program from a copy in a folder of its own, with a hall of fame of RECORDS wins,
     in the desktop's session and the scheme's settings."""
 
-    def __init__(self, binary, folder, desktop, scheme):
+    def __init__(self, binary, folder, desktop, scheme):  # pylint: disable=super-init-not-called
         self.folder = folder
         copy = os.path.join(folder, "ondamar")
         shutil.copy(binary, copy)
@@ -110,16 +109,6 @@ class Program:
     def image_plugins(self):
         with open("/proc/%d/maps" % self.process.pid) as maps:
             return sorted({line.split()[-1] for line in maps if "/imageformats/" in line})
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
 
 
 def windows(app, title):
@@ -427,14 +416,13 @@ def play(desktop, program, resources, shots, label, scale):
     pid = program.process.pid
     app = reader.wait_for("the program on the reader bus", program.application)
     wait_for_window(app, "Ondamar")
-    desktops.wait_until("the splash on the screen", lambda: desktop.on_screen(pid),
-                        APPEAR_SECONDS)
+    reader.wait_for("the splash on the screen", lambda: desktop.on_screen(pid))
     splash_at = time.monotonic() - program.started
     check(splash_at < APPEAR_SECONDS, "the splash appeared %.1f s after the start" % splash_at)
     main = reader.MainWindow(app)
     main.window = main._main_window(app)
-    desktops.wait_until("the main window on the screen",
-                        lambda: desktop.on_screen(pid, main.window.name), APPEAR_SECONDS)
+    reader.wait_for("the main window on the screen",
+                    lambda: desktop.on_screen(pid, main.window.name))
     main_at = time.monotonic() - program.started
     check(main_at - splash_at < APPEAR_SECONDS and not windows(app, "Ondamar"),
           "the main window appeared %.1f s after the start, the splash gone" % main_at)
@@ -492,7 +480,7 @@ def main():
                 print("FAIL:", problem)
             print("took %.1f s" % (time.monotonic() - begun))
             return 1 if problems else 0
-        except (Failure, desktops.Failure, StopIteration) as failure:
+        except (Failure, StopIteration) as failure:
             print("FAIL:", failure or "a control was not found")
             return 1
         finally:

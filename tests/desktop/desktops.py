@@ -5,39 +5,17 @@ where a window's content lies in it."""
 
 import os
 import re
-import shutil
 import subprocess
+import sys
 import tempfile
-import time
 
 from PIL import Image, ImageGrab
 
-START_SECONDS = 20
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
+import screenreader_test as reader  # noqa: E402
 
-
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, probe, seconds=START_SECONDS):
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            raise Failure("waited %d s for %s" % (seconds, what))
-        time.sleep(0.05)
-
-
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+Failure = reader.Failure
+wait_for = reader.wait_for
 
 
 class Desktop:
@@ -58,9 +36,9 @@ class Desktop:
         return process
 
     def close(self):
+        # Each server ends as the reader bus's launcher does.
         for process, log in reversed(self.processes):
-            stop(process)
-            log.close()
+            reader.stop_bus_launcher(process, log)
 
     def device(self, rect, origin=(0, 0)):
         """A rectangle in the program's logical pixels, as readers get it, in the screenshot's
@@ -93,7 +71,7 @@ class X11Desktop(Desktop):
         ready = os.path.join(folder, "openbox-ready")
         self.start("openbox", ["openbox", "--sm-disable", "--startup", "touch " + ready],
                    env=dict(os.environ, DISPLAY=self.display))
-        wait_until("openbox to manage the screen", lambda: os.path.exists(ready))
+        wait_for("openbox to manage the screen", lambda: os.path.exists(ready))
 
     def program_env(self):
         env = {"DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": self.runtime}
@@ -159,12 +137,12 @@ class WestonDesktop(Desktop):
             env.pop(variable, None)
         self.start("weston", command, env=env)
         self.env = dict(env, WAYLAND_DISPLAY=self.socket)
-        wait_until("weston's socket",
+        wait_for("weston's socket",
                    lambda: os.path.exists(os.path.join(self.runtime, self.socket)))
-        wait_until("weston's shell", lambda: "launching '" in self.log()
+        wait_for("weston's shell", lambda: "launching '" in self.log()
                    and self._scene().count("View ") >= 2)
         if xwayland:
-            match = wait_until("XWayland's display",
+            match = wait_for("XWayland's display",
                                lambda: re.search(r"xserver listening on display (:\d+)",
                                                  self.log()))
             self.display = match.group(1)
