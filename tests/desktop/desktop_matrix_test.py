@@ -342,8 +342,11 @@ def start_game(session, main):
     def turn_over():
         notice = reader.open_notice(main)
         if notice:
+            texts = notice[1]
             session.activate(notice[2]["Aceptar"])
-            reader.wait_for("the notice to close", lambda: reader.open_notice(main) is None)
+            # The next notice may follow at once: this one has closed when its text is gone.
+            reader.wait_for("the notice %r to close" % texts,
+                            lambda: all(other[1] != texts for other in main.notices()))
             return None
         text = reader.text_of(status)
         if not seen or seen[-1] != text:

@@ -216,9 +216,8 @@ class WestonDesktop(Desktop):
 def make(kind, folder, scale, config):
     """A desktop of that kind with room for the main window and its frame at that scale."""
     if kind == "wayland":
-        # The compositor's output is given in device pixels; it places windows in its logical
-        # ones.
-        return WestonDesktop(folder, scale, (1024 * int(scale), 768 * int(scale)), config)
+        # The compositor's output is given in its logical pixels, which it scales itself.
+        return WestonDesktop(folder, scale, (1024, 768), config)
     size = (1600, 1400) if scale > 1.25 else (1280, 1024)
     if kind == "x11":
         return X11Desktop(folder, scale, size)
