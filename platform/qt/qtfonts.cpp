@@ -1,6 +1,7 @@
 #include "qtfonts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -113,4 +114,14 @@ void CondenseToFit(QWidget* widget) {
                          widget->setFont(font);
                          return RoomForText(widget).Fits();
                      });
+}
+
+void SetProgramFonts() {
+    // The desktop's, as its theme gives them, before the dialog font takes the place of its
+    // general font: setting that drops every font the theme gave a kind of widget.
+    const char* const desktops[] = {"QMenuBar", "QMenu", "QMessageBox"};
+    QList<QFont> own;
+    for (const char* kind : desktops) own << QApplication::font(kind);
+    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    for (qsizetype i = 0; i < own.size(); ++i) QApplication::setFont(own[i], desktops[i]);
 }

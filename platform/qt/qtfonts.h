@@ -29,3 +29,8 @@ bool IsStandInFace(const FontDesign& design);
 // Condenses the widget's font just as far as its text needs to fit its place, and no further;
 // text that fits keeps the face's own width.
 void CondenseToFit(QWidget* widget);
+
+// The program's fonts: the dialog font wherever a window names none, as on Windows; the
+// desktop's own menu and message fonts for the menus and the notices, as Windows draws those
+// in the system's, which follow the user's settings.
+void SetProgramFonts();

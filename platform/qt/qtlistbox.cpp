@@ -54,6 +54,9 @@ QListView* MakeListBox(QWidget* parent) {
     list->setTextElideMode(Qt::ElideNone);
     list->setUniformItemSizes(true);
     list->setItemDelegate(new OneLineDelegate(list));
+    // The sunken edge of a Windows list box, two pixels wide: at a fractional scale the rows
+    // cover a part of a pixel along it, which would take a one-pixel line away.
+    list->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     return list;
 }
 

@@ -36,6 +36,7 @@
 #include "qtlistbox.h"
 #include "qtpictures.h"
 #include "qtservices.h"
+#include "readablecolours.h"
 #include "systemcolours.h"
 #include "twips.h"
 #include "windowplacement.h"
@@ -91,8 +92,18 @@ bool PaintThroughSystemRoles(QWidget* widget, const std::optional<Colour>& back,
 
 // Back colour for every state; text colour only for the enabled states, so a disabled control
 // still greys out its text. Buttons and text boxes colour their own faces.
-void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>& back,
-                  const std::optional<Colour>& text) {
+void ApplyColours(QWidget* widget, ControlKind kind, const std::optional<Colour>& designedBack,
+                  const std::optional<Colour>& designedText, bool border = false) {
+    const DrawnColours drawn =
+        ReadableColours(kind, designedBack, designedText, border, CurrentScheme());
+    if (drawn.innerShadow || drawn.innerLight) {
+        QPalette palette = widget->palette();
+        if (drawn.innerShadow) palette.setColor(QPalette::Shadow, ToQColor(*drawn.innerShadow));
+        if (drawn.innerLight) palette.setColor(QPalette::Midlight, ToQColor(*drawn.innerLight));
+        widget->setPalette(palette);
+    }
+    const std::optional<Colour>& back = drawn.back;
+    const std::optional<Colour>& text = drawn.text;
     if (!back && !text) return;
     const bool ownFace = kind == ControlKind::commandButton || kind == ControlKind::textBox;
     if (!ownFace && PaintThroughSystemRoles(widget, back, text)) return;
@@ -363,7 +374,7 @@ void QtWindow::BuildControl(std::size_t index) {
             picture->setObjectName(QStringLiteral("picture"));
             picture->setGeometry(box->contentsRect());
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(PictureResource(design.picture));
+            picture->setPixmap(PictureResource(design.picture, box->devicePixelRatioF()));
             // Readers meet the picture as an image of its own: it goes by its box's name.
             picture->setAccessibleName(Text(design.accessibleName));
             widget = box;
@@ -372,7 +383,7 @@ void QtWindow::BuildControl(std::size_t index) {
         case ControlKind::image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(design.stretch);
-            image->setPixmap(PictureResource(design.picture));
+            image->setPixmap(PictureResource(design.picture, image->devicePixelRatioF()));
             widget = image;
             break;
         }
@@ -391,11 +402,11 @@ void QtWindow::BuildControl(std::size_t index) {
     if (design.kind == ControlKind::line) {
         ApplyColours(widget, design.kind, design.text, std::nullopt);
     } else {
-        ApplyColours(widget, design.kind, design.back, design.text);
+        ApplyColours(widget, design.kind, design.back, design.text, design.border);
     }
     if (auto* image = qobject_cast<QLabel*>(widget); image && design.kind == ControlKind::image &&
                                                      !design.stretch && !image->pixmap().isNull()) {
-        image->resize(image->pixmap().size());
+        image->resize(image->pixmap().deviceIndependentSize().toSize());
     }
     if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
     if (!design.accessibleDescription.empty()) {
@@ -619,6 +630,15 @@ void QtWindow::SetBackColour(ControlRef control, const Colour& colour) {
     QWidget* widget = controls_[index];
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), ToQColor(colour));
+    // The text on the new back as the scheme can read it.
+    const ControlDesign& design = *model_.At(index).design;
+    const auto text =
+        ReadableColours(design.kind, colour, design.text, false, CurrentScheme()).text;
+    if (text) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, widget->foregroundRole(), ToQColor(*text));
+        }
+    }
     widget->setPalette(palette);
     // A control drawn over its container's colour until now paints its own from here on.
     if (widget->backgroundRole() == QPalette::Window) widget->setAutoFillBackground(true);

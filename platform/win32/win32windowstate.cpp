@@ -134,8 +134,12 @@ Colour Win32Window::BackOf(const Control& control) const {
     return KindBack(control.design->kind);
 }
 
+// As the user's scheme can read it on the control's back.
 Colour Win32Window::TextOf(const Control& control) const {
-    return control.design->text ? *control.design->text : KindText(control.design->kind);
+    const ControlKind kind = control.design->kind;
+    const auto text =
+        ReadableColours(kind, BackOf(control), control.design->text, false, SystemScheme()).text;
+    return text ? *text : KindText(kind);
 }
 
 Colour Win32Window::SurfaceBack(HWND surface) const {
