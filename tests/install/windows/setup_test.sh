@@ -37,6 +37,12 @@ staged_program() {
     echo "${1%/*}/_CPack_Packages/win64/NSIS/$(basename "$1" .exe)/ondamar.exe"
 }
 
+# Where Wine's menu builder would copy the setup's Start-menu entry and the file types it
+# meets: the prefix keeps it off, so both stay empty.
+XDG_DATA_HOME=$scratch/xdg-data XDG_CONFIG_HOME=$scratch/xdg-config
+export XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
 # Wine's answers end in CR LF.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { "$wine" winepath -u "$1" | tr -d '\r'; }
@@ -167,6 +173,10 @@ check_removed
 cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the uninstaller changed or removed fame.txt"
 left=$(ls -A "$folder" 2>&1 || true)
 [ "$left" = fame.txt ] || bad "the programs folder holds \"$left\", not fame.txt alone"
+
+"$wineserver" -w
+menus=$(find "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" -type f)
+[ -z "$menus" ] || bad "Wine's menu builder made entries outside the prefix: $menus"
 
 [ "$fail" -eq 0 ] && echo "windows setup: all checks passed"
 exit "$fail"
