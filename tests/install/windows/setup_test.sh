@@ -161,6 +161,55 @@ fi
 printf '"Marinero"," 23"\r\n"Jos\351"," 7"\r\n' >>"$folder/fame.txt"
 cp "$folder/fame.txt" "$scratch/fame.txt"
 
+echo "== this version's setup and the uninstaller beside the running game and a held file"
+# Everything the two may change: the folder's files and their bytes, the shortcuts, the entry.
+snapshot() {
+    (cd "$folder" && find . -type f -exec md5sum {} + | sort)
+    md5sum "$menu_link" "$desktop/Ondamar.lnk"
+    "$wine" reg query "$key" | tr -d '\r' | sort
+}
+flag_w='C:\ondamar-held'
+flag=$(unix_path "$flag_w")
+# hold WHAT ARGUMENT...: the probe keeps the game open, or a file held, until release.
+hold() {
+    rm -f "$flag"
+    "$wine" "$probe" "$@" "$flag_w" >"$scratch/hold.log" 2>&1 &
+    holder=$!
+    waited=0
+    while [ ! -e "$flag" ] && [ "$waited" -lt 300 ] && kill -0 "$holder" 2>/dev/null; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    [ -e "$flag" ] || { cat "$scratch/hold.log"; die "the probe could not hold $*"; }
+}
+release() {
+    rm -f "$flag"
+    wait "$holder" || { cat "$scratch/hold.log"; bad "the probe did not end as asked"; }
+}
+# refused WHAT COMMAND...: a silent run that must end in failure and change nothing.
+refused() {
+    what=$1
+    shift
+    snapshot >"$scratch/before"
+    # Both run to their end in place; the game keeps Wine's server up meanwhile.
+    if "$wine" "$@"; then bad "$what ended in success"; else echo "$what: refused, exit $?"; fi
+    snapshot >"$scratch/after"
+    diff -u "$scratch/before" "$scratch/after" >&2 || bad "$what changed the installed game"
+}
+older_program=$(staged_program "$older_setup")
+# In place, so that its own exit code comes back rather than that of the copy it would start.
+in_place_uninstaller() { refused "$1" "$uninstaller_w" /S "_?=$folder_w"; }
+
+hold hold "$program_w" "Ondamar 1.8"
+refused "the setup beside the running game" "$setup" /S
+in_place_uninstaller "the uninstaller beside the running game"
+release
+hold hold-file "$folder_w\\README.md"
+refused "the setup beside a held README.md" "$setup" /S
+in_place_uninstaller "the uninstaller beside a held README.md"
+release
+cmp -s "$older_program" "$folder/ondamar.exe" || bad "the older program is no longer in place"
+
 run_setup
 check_installed
 cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the newer setup changed fame.txt"

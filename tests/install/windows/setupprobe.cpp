@@ -5,6 +5,12 @@
 //                                   closes that window and waits for the program to end
 //   setupprobe title PROGRAM        starts PROGRAM, prints the title of its first window shown,
 //                                   and ends it
+//   setupprobe hold PROGRAM TITLE FLAG
+//                                   starts PROGRAM as run does and, once its window is shown,
+//                                   makes the file FLAG; when FLAG is gone (120 s at most), closes
+//                                   the window and waits for the program to end
+//   setupprobe hold-file FILE FLAG  opens FILE as an editor that lets others read it but not
+//                                   write it, makes FLAG, and keeps it open until FLAG is gone
 // Each prints what it saw, one "name: value" a line, and returns 0 only when all went as asked.
 
 #include <windows.h>
@@ -19,6 +25,7 @@ namespace {
 
 constexpr DWORD kWindowWaitMs = 30000;
 constexpr DWORD kEndWaitMs = 10000;
+constexpr ULONGLONG kHoldMs = 120000;
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) return {};
@@ -141,6 +148,50 @@ int ShowTitle(const wchar_t* program) {
     return Finish(process, search.found ? 0 : 1);
 }
 
+// Makes the flag, then waits until the test takes it away.
+bool HoldWhileFlagged(const wchar_t* flag) {
+    const HANDLE made = CreateFileW(flag, GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+        std::printf("error: cannot make the flag (%lu)\n", GetLastError());
+        return false;
+    }
+    CloseHandle(made);
+    const ULONGLONG start = GetTickCount64();
+    while (GetFileAttributesW(flag) != INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount64() - start > kHoldMs) {
+            std::printf("error: the flag was never taken away\n");
+            return false;
+        }
+        Sleep(50);
+    }
+    return true;
+}
+
+int HoldOpen(const wchar_t* program, const wchar_t* title, const wchar_t* flag) {
+    PROCESS_INFORMATION process{};
+    if (!Start(program, process)) return 1;
+    const WindowSearch search = WaitForWindow(process, title);
+    bool held = false;
+    if (search.found) {
+        Print("shown", search.foundTitle);
+        held = HoldWhileFlagged(flag);
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
+    }
+    return Finish(process, held ? 0 : 1);
+}
+
+int HoldFile(const wchar_t* path, const wchar_t* flag) {
+    const HANDLE file =
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        std::printf("error: cannot open the file (%lu)\n", GetLastError());
+        return 1;
+    }
+    const bool held = HoldWhileFlagged(flag);
+    CloseHandle(file);
+    return held ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -148,8 +199,10 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"shortcut" && argc == 3) return ReadShortcut(argv[2]);
     if (command == L"run" && argc == 4) return RunUntilShown(argv[2], argv[3]);
     if (command == L"title" && argc == 3) return ShowTitle(argv[2]);
-    std::fprintf(
-        stderr,
-        "usage: setupprobe shortcut LINK.lnk | run PROGRAM.exe TITLE | title PROGRAM.exe\n");
+    if (command == L"hold" && argc == 5) return HoldOpen(argv[2], argv[3], argv[4]);
+    if (command == L"hold-file" && argc == 4) return HoldFile(argv[2], argv[3]);
+    std::fprintf(stderr,
+                 "usage: setupprobe shortcut LINK.lnk | run PROGRAM.exe TITLE | title PROGRAM.exe"
+                 " | hold PROGRAM.exe TITLE FLAG | hold-file FILE FLAG\n");
     return 2;
 }
