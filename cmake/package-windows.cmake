@@ -43,8 +43,11 @@ foreach(file ${CPACK_NSIS_ONDAMAR_PROGRAM} ${ondamar_documents})
   string(APPEND CPACK_NSIS_ONDAMAR_HELD_CHECKS "    !insertmacro ONDAMAR_CHECK_HELD \"${file}\"\n")
 endforeach()
 set(CPACK_NSIS_URL_INFO_ABOUT "https://${ONDAMAR_MAKER_WEB_ADDRESS}/")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/ondamar.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/ondamar.ico)
+# The program's own icon, at every size Explorer shows, and the pages' pictures for 96 and
+# 144 DPI.
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/windows/program.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/windows/program.ico)
+set(CPACK_NSIS_ONDAMAR_PICTURES ${PROJECT_SOURCE_DIR}/resources/windows)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_BRANDING_TEXT "Ondamar ${PROJECT_VERSION}")
 set(CPACK_NSIS_ONDAMAR_COPYRIGHT "${ONDAMAR_LEGAL_COPYRIGHT}")

@@ -5,9 +5,9 @@
 # started from the entry's target keeps fame.txt beside itself; this version's setup over an
 # older one's, the same setup again and the uninstaller leave the player's records byte for
 # byte, and the uninstaller takes away the rest.
-# Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE
+# Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE SOURCE_DIR
 set -eu
-cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7
+cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7 source=$8
 
 scratch=$(mktemp -d)
 trap '"$wineserver" -w; rm -rf "$scratch"' EXIT
@@ -46,6 +46,7 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 # Wine's answers end in CR LF.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { "$wine" winepath -u "$1" | tr -d '\r'; }
+windows_path() { "$wine" winepath -w "$1" | tr -d '\r'; }
 
 folder_w="$(windows_variable LOCALAPPDATA)\\Programs\\Ondamar"
 program_w="$folder_w\\ondamar.exe"
@@ -134,10 +135,15 @@ check_removed() {
     ! "$wine" reg query "$folder_key" >/dev/null 2>&1 || bad "$folder_key is still there"
 }
 
-# Its pages speak the game's Spanish: the first one's title is the Spanish language file's.
-title=$("$wine" "$probe" title "$setup" | tr -d '\r')
-[ "$title" = "title: Instalación de Ondamar" ] ||
-    bad "the setup's window is \"$title\", not \"Instalación de Ondamar\""
+# Its pages speak the game's Spanish: the first one's title is the Spanish language file's. The
+# first page shows the game's own picture, as drawn for this prefix's 96 DPI.
+"$wine" "$probe" title "$setup" "$(windows_path "$source/resources/windows/setup-wizard-96.bmp")" |
+    tr -d '\r' >"$scratch/first-page"
+cat "$scratch/first-page"
+grep -qx "title: Instalación de Ondamar" "$scratch/first-page" ||
+    bad "the setup's window is not \"Instalación de Ondamar\""
+grep -qx "picture: shown" "$scratch/first-page" ||
+    bad "the setup's first page does not show the game's picture"
 
 echo "== installed and removed unplayed"
 run_setup
