@@ -100,6 +100,10 @@ median() {
     grep "^$1 " "$out" | grep -o " $2=[0-9.-]*" | cut -d= -f2 | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 ratio() { echo "$1 $2" | awk '{printf "%.2f", $1 / $2}'; }
+# The fastest run, the one that other work on the machine held up the least.
+lowest() {
+    grep "^$1 " "$out" | grep -o " $2=[0-9.-]*" | cut -d= -f2 | sort -n | head -1
+}
 program_pixels=$(median program first_pixels_ms)
 minimal_pixels=$(median minimal first_pixels_ms)
 label_pixels=$(median label first_pixels_ms)
@@ -119,5 +123,8 @@ echo "median first pixels: program $program_pixels ms, minimal window $minimal_p
     "($(ratio "$label_pixels" "$minimal_pixels")×), same-content splash $splash_pixels ms" \
     "(program $(ratio "$program_pixels" "$splash_pixels")×); main window's first pixels" \
     "$(median program last_pixels_ms) ms"
+echo "fastest first pixels: program $(lowest program first_pixels_ms) ms, same-content splash" \
+    "$(lowest splash first_pixels_ms) ms" \
+    "($(ratio "$(lowest program first_pixels_ms)" "$(lowest splash first_pixels_ms)")×)"
 memory first_rss_kib "at the first window's first pixels"
 memory rss_kib "3 s after the last window's"
