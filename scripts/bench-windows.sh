@@ -13,13 +13,14 @@
 # labels, faces, logo and manifest) is what the splash's first pixels are held to: 1.05x. All run stripped, as the zip ships the
 # program. The minimal windows take the splash's size from its design (window_facts), and
 # Wine is the one that the build's tests use.
-# Usage: scripts/bench-windows.sh [build folder]   (default: build/windows)
+# Usage: scripts/bench-windows.sh [build folder [rounds]]   (default: build/windows, 7 rounds)
 set -eu
 
-runs=7
+runs=${2:-7}
 if [ "${1:-}" = "--runs" ]; then
     # Inner call, made under xvfb-run below, with WINEPREFIX set.
     wine=$2 wineserver=$3 launch=$4 program=$5 minimal=$6 label=$7 splash=$8 size="$9 ${10}"
+    runs=${11}
     # One server for every run, so each start finds Wine as a second program would; it goes
     # with the virtual screen, whatever happens.
     "$wineserver" -p
@@ -88,7 +89,7 @@ set -- $( (unset DISPLAY; "$wine" "$facts") | tr -d '\r' | sed -n 's/^client frm
 width=$(($1 / 15)) height=$(($2 / 15))
 
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --runs "$wine" "$wineserver" "$launch" \
-    "$program" "$minimal" "$label" "$splash" "$width" "$height" >"$out" 2>/dev/null
+    "$program" "$minimal" "$label" "$splash" "$width" "$height" "$runs" >"$out" 2>/dev/null
 
 echo "start-up under Wine, $runs runs each on Xvfb:"
 cat "$out"
