@@ -90,3 +90,6 @@ for size in 16 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$drawing" -o "$tmp/icon$size.png"
     convert "$tmp/icon$size.png" -strip "$out/icons/hicolor/${size}x${size}/apps/ondamar.png"
 done
+
+# The Windows program's icon and the setup's pictures.
+sh "$root/scripts/images/windows-images.sh" "$src" "$out/windows" "$ico"
