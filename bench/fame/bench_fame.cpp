@@ -117,10 +117,9 @@ int RunOne(int argc, char** argv, const std::string& what) {
 
     std::printf(
         "case=%s records=%zu file_kib=%ld read_ms=%.1f window_ms=%.1f base_rss_kib=%ld "
-        "peak_rss_kib=%ld (+%ld, %.2fx the file) closed_rss_kib=%ld (+%ld)\n",
+        "peak_rss_kib=%ld (+%ld, %s the file) closed_rss_kib=%ld (+%ld)\n",
         what.c_str(), read, fileKib, readMs, windowMs, baseKib, peakKib, peakKib - baseKib,
-        static_cast<double>(peakKib - baseKib) / static_cast<double>(fileKib), closedKib,
-        closedKib - baseKib);
+        TimesTheFile(peakKib - baseKib, fileKib).c_str(), closedKib, closedKib - baseKib);
     std::fflush(stdout);
     return watcher.painted >= 2 ? 0 : 1;
 }
