@@ -8,27 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
-#include <future>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "famefile.h"
+#include "heldfile.h"
 #include "sharedappend.h"
 #include "tempfolder.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr char kRecord[] = "\"Ana\",\" 12\"\r\n";
-
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 // The byte every copy locks; copies of different versions must agree on it.
 OVERLAPPED LockedByte() {
@@ -77,7 +66,7 @@ private:
 
 class SharedAppendHeld : public ::testing::TestWithParam<OtherHolder::Way> {
 protected:
-    void SetUp() override { std::ofstream(file, std::ios::binary) << "\"Bea\",\" 40\"\r\n"; }
+    void SetUp() override { std::ofstream(file, std::ios::binary) << heldfile::kBefore; }
 
     const TempFolder folder;
     const std::filesystem::path file = folder.path() / "fame.txt";
@@ -91,31 +80,16 @@ TEST_P(SharedAppendHeld, WaitsServingTheWindowAndThenAppendsAfterTheOther) {
         ASSERT_EQ(read.size(), 1u) << "a reader takes no lock";
         EXPECT_EQ(read[0].name, "Bea");
     }
-    std::atomic<int> served{0};
-    const LockWait wait{10s, [&] { ++served; }};
-    auto save =
-        std::async(std::launch::async, [&] { return AppendShared(file, kRecord, "\r\n", wait); });
-    EXPECT_EQ(save.wait_for(300ms), std::future_status::timeout)
-        << "the save went in while another program held the file";
-    EXPECT_GT(served.load(), 0) << "the window was not served while the save waited";
-    other.Append("\"Luis\",\" 3\"\r\n");
-    other.LetGo();
-    EXPECT_FALSE(save.get());
-    EXPECT_EQ(Bytes(file), std::string("\"Bea\",\" 40\"\r\n\"Luis\",\" 3\"\r\n") + kRecord);
+    heldfile::ExpectWaitsThenAppendsAfterTheHolder(file, [&] {
+        other.Append(heldfile::kHolders);
+        other.LetGo();
+    });
 }
 
 TEST_P(SharedAppendHeld, GivesUpOnceTheWaitIsOverAndWritesNothing) {
     OtherHolder other(file, GetParam());
     ASSERT_TRUE(other.Held());
-    int served = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const std::error_code error = AppendShared(file, kRecord, "\r\n", {300ms, [&] { ++served; }});
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(error, AppendRefusal::inUse) << error.message();
-    EXPECT_GE(waited, 300ms) << "gave up before the wait was over";
-    EXPECT_GE(served, 10) << "the window was served " << served << " times in 300 ms";
-    other.LetGo();
-    EXPECT_EQ(Bytes(file), "\"Bea\",\" 40\"\r\n");
+    heldfile::ExpectGivesUpOnceTheWaitIsOver(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SharedAppendHeld,
@@ -126,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SharedAppendHeld,
 
 TEST(SharedAppend, TheHallOfFameSaysTheFileIsInUse) {
     const TempFolder folder;
-    std::ofstream(folder.path() / "fame.txt", std::ios::binary) << "\"Bea\",\" 40\"\r\n";
+    std::ofstream(folder.path() / "fame.txt", std::ios::binary) << heldfile::kBefore;
     OtherHolder other(folder.path() / "fame.txt", OtherHolder::Way::lock);
     ASSERT_TRUE(other.Held());
     const FameSaveResult result = AppendFameRecord(folder.path(), "Ana", 12);

@@ -11,17 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <functional>
-#include <future>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <system_error>
 
 #include "fileaccess.h"
+#include "heldfile.h"
 #include "sharedappend.h"
 #include "tempfolder.h"
 
@@ -29,16 +26,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using namespace std::chrono_literals;
+using heldfile::Bytes;
+using heldfile::kRecord;
 
-constexpr char kRecord[] = "\"Ana\",\" 12\"\r\n";
 // Made when there is no one: the tests run as root, who can give files away.
 constexpr uid_t kOtherUser = 65534;
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 // Another program's open file with the lock that every copy takes: opened for reading only,
 // which is all that anyone who may read the file needs to hold it.
@@ -64,44 +56,29 @@ private:
 TEST(SharedAppend, WaitsForTheLockOfAnotherCopyServingTheWindowWhileReadersGoOn) {
     const TempFolder folder;
     const auto file = folder.path() / "fame.txt";
-    std::ofstream(file, std::ios::binary) << "\"Bea\",\" 40\"\r\n";
+    std::ofstream(file, std::ios::binary) << heldfile::kBefore;
     const int other = ::open(file.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
 
-    EXPECT_EQ(ReadWholeFile(file), "\"Bea\",\" 40\"\r\n") << "a reader takes no lock";
-    std::atomic<int> served{0};
-    const LockWait wait{10s, [&] { ++served; }};
-    auto save =
-        std::async(std::launch::async, [&] { return AppendShared(file, kRecord, "\r\n", wait); });
-    EXPECT_EQ(save.wait_for(300ms), std::future_status::timeout)
-        << "the save went in while another copy held the lock";
-    EXPECT_GT(served.load(), 0) << "the window was not served while the save waited";
-    ASSERT_EQ(::write(other, "\"Luis\",\" 3\"\r\n", 13), 13);
-    ::close(other);  // lets the lock go
-    EXPECT_FALSE(save.get());
-    EXPECT_EQ(Bytes(file), "\"Bea\",\" 40\"\r\n\"Luis\",\" 3\"\r\n\"Ana\",\" 12\"\r\n");
+    EXPECT_EQ(ReadWholeFile(file), heldfile::kBefore) << "a reader takes no lock";
+    heldfile::ExpectWaitsThenAppendsAfterTheHolder(file, [&] {
+        ASSERT_EQ(::write(other, heldfile::kHolders, 13), 13);
+        ::close(other);  // lets the lock go
+    });
 }
 
 TEST(SharedAppend, GivesUpOnALockHeldPastTheWaitAndWritesNothing) {
     const TempFolder folder;
     const auto file = folder.path() / "fame.txt";
-    std::ofstream(file, std::ios::binary) << "\"Bea\",\" 40\"\r\n";
+    std::ofstream(file, std::ios::binary) << heldfile::kBefore;
     OtherHolder other(file);
     ASSERT_TRUE(other.Locked());
-
-    int served = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const std::error_code error = AppendShared(file, kRecord, "\r\n", {300ms, [&] { ++served; }});
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(error, AppendRefusal::inUse) << error.message();
-    EXPECT_GE(waited, 300ms) << "gave up before the wait was over";
-    EXPECT_GE(served, 10) << "the window was served " << served << " times in 300 ms";
-    EXPECT_EQ(Bytes(file), "\"Bea\",\" 40\"\r\n");
+    heldfile::ExpectGivesUpOnceTheWaitIsOver(file);
 
     other.LetGo();
-    EXPECT_FALSE(AppendShared(file, kRecord, "\r\n", {300ms, {}})) << "once the lock is free";
-    EXPECT_EQ(Bytes(file), std::string("\"Bea\",\" 40\"\r\n") + kRecord);
+    EXPECT_FALSE(AppendShared(file, kRecord, "\r\n")) << "once the lock is free";
+    EXPECT_EQ(Bytes(file), std::string(heldfile::kBefore) + kRecord);
 }
 
 TEST(SharedAppend, ALastLineWithoutItsEndGetsOneFirst) {
