@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <climits>
 
+// The scroll bar counts rows, as updateGeometries sets it.
 RowListView::RowListView(QWidget* parent) : QListView(parent) {
     setVerticalScrollMode(ScrollPerItem);
-    setUniformItemSizes(true);
 }
 
 int RowListView::Rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }
@@ -110,6 +110,7 @@ QModelIndex RowListView::moveCursor(CursorAction action, Qt::KeyboardModifiers /
 }
 
 void RowListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags flags) {
+    if (!selectionModel()) return;
     const QRect area = rect.normalized();
     const int first = std::max(0, RowAt(area.top()));
     const int last = std::min(Rows() - 1, RowAt(area.bottom()));
