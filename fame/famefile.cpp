@@ -1,6 +1,5 @@
 #include "famefile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>

@@ -4,9 +4,9 @@
 // and its undo, so no other copy writes in between: a write that fails takes back only its own
 // bytes, back to the length found under the lock. Readers take no lock and are never held up.
 //
-// Only a file is appended to: a pipe or a device in its place is refused (AppendRefusal), and
-// so is a link, unless it leads to a regular file of the user the program runs as (the rule
-// the kernel applies to links in shared folders): a program run by root must not append
+// Only a file is appended to: a pipe or a device in its place is refused (AppendRefusal). On
+// POSIX so is a link, unless it leads to a regular file of the user the program runs as (the
+// rule the kernel applies to links in shared folders): a program run by root must not append
 // through a link into somebody else's file, nor create one where a link points.
 
 #include <filesystem>
