@@ -89,7 +89,7 @@ TEST_P(SharedAppendHeld, WaitsServingTheWindowAndThenAppendsAfterTheOther) {
 TEST_P(SharedAppendHeld, GivesUpOnceTheWaitIsOverAndWritesNothing) {
     OtherHolder other(file, GetParam());
     ASSERT_TRUE(other.Held());
-    heldfile::ExpectGivesUpOnceTheWaitIsOver(file);
+    heldfile::ExpectGivesUpOnceTheWaitIsOver(file, [&] { other.LetGo(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SharedAppendHeld,

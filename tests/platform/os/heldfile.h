@@ -46,8 +46,10 @@ inline void ExpectWaitsThenAppendsAfterTheHolder(const std::filesystem::path& fi
     EXPECT_EQ(Bytes(file), std::string(kBefore) + kHolders + kRecord);
 }
 
-// file holds kBefore and is held for longer than the save waits.
-inline void ExpectGivesUpOnceTheWaitIsOver(const std::filesystem::path& file) {
+// file holds kBefore and is held for longer than the save waits; letGo then lets it go, so
+// that it can be read.
+inline void ExpectGivesUpOnceTheWaitIsOver(const std::filesystem::path& file,
+                                           const std::function<void()>& letGo) {
     int served = 0;
     const auto start = std::chrono::steady_clock::now();
     const std::error_code error = AppendShared(file, kRecord, "\r\n", {300ms, [&] { ++served; }});
@@ -55,6 +57,7 @@ inline void ExpectGivesUpOnceTheWaitIsOver(const std::filesystem::path& file) {
     EXPECT_EQ(error, AppendRefusal::inUse) << error.message();
     EXPECT_GE(waited, 300ms) << "gave up before the wait was over";
     EXPECT_GE(served, 10) << "the window was served " << served << " times in 300 ms";
+    letGo();
     EXPECT_EQ(Bytes(file), kBefore);
 }
 

@@ -74,9 +74,7 @@ TEST(SharedAppend, GivesUpOnALockHeldPastTheWaitAndWritesNothing) {
     std::ofstream(file, std::ios::binary) << heldfile::kBefore;
     OtherHolder other(file);
     ASSERT_TRUE(other.Locked());
-    heldfile::ExpectGivesUpOnceTheWaitIsOver(file);
-
-    other.LetGo();
+    heldfile::ExpectGivesUpOnceTheWaitIsOver(file, [&] { other.LetGo(); });
     EXPECT_FALSE(AppendShared(file, kRecord, "\r\n")) << "once the lock is free";
     EXPECT_EQ(Bytes(file), std::string(heldfile::kBefore) + kRecord);
 }
