@@ -35,7 +35,7 @@ struct ControlState {
     bool visible = true;
     bool enabled = true;
     int value = 0;
-    std::vector<std::string> items;
+    ListItems items;
     std::string accessibleDescription;
 };
 

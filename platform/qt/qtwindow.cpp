@@ -684,7 +684,7 @@ void QtWindow::SetValue(ControlRef control, int value) {
 
 int QtWindow::Value(ControlRef control) const { return model_.Find(control).value; }
 
-void QtWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
+void QtWindow::SetListItems(ControlRef control, ListItems items) {
     const std::size_t index = model_.IndexOf(control);
     if (auto* list = qobject_cast<QListView*>(controls_[index])) SetListBoxItems(list, items);
     model_.At(index).items = std::move(items);

@@ -27,7 +27,7 @@ OwnerDataList::~OwnerDataList() {
     if (list_) ::RemoveWindowSubclass(list_, Procedure, kSubclassId);
 }
 
-void OwnerDataList::SetEntries(std::vector<std::string> entries) {
+void OwnerDataList::SetEntries(ListItems entries) {
     entries_ = std::move(entries);
     ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(list_, LB_RESETCONTENT, 0, 0);
@@ -46,18 +46,15 @@ void OwnerDataList::FitRowsTo(HFONT font) {
     ::SendMessageW(list_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
 }
 
-const std::string* OwnerDataList::Entry(WPARAM index) const {
-    return index < entries_.size() ? &entries_[index] : nullptr;
-}
-
 void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF back) const {
     const bool selected = (row.itemState & ODS_SELECTED) != 0;
     const COLORREF ground = selected ? ::GetSysColor(COLOR_HIGHLIGHT) : back;
     const COLORREF ink = selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
     const UniqueBrush brush(::CreateSolidBrush(ground));
     ::FillRect(row.hDC, &row.rcItem, brush.get());
-    if (const std::string* entry = Entry(row.itemID)) {
-        const std::wstring wide = Wide(std::string_view(*entry).substr(0, kShownBytes));
+    if (Holds(row.itemID)) {
+        const std::string shown = entries_.Shown(row.itemID, kShownBytes);
+        const std::wstring wide = Wide(std::string_view(shown).substr(0, kShownBytes));
         RECT place = row.rcItem;
         place.left += kTextIndent;
         ::SetTextColor(row.hDC, ink);
@@ -77,13 +74,12 @@ LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam
             owner.list_ = nullptr;
             return ::DefSubclassProc(list, message, wParam, lParam);
         case LB_GETTEXTLEN:
-            if (const std::string* entry = owner.Entry(wParam)) {
-                return static_cast<LRESULT>(Wide(*entry).size());
-            }
+            if (owner.Holds(wParam))
+                return static_cast<LRESULT>(Wide(owner.entries_[wParam]).size());
             return LB_ERR;
         case LB_GETTEXT:
-            if (const std::string* entry = owner.Entry(wParam)) {
-                const std::wstring wide = Wide(*entry);
+            if (owner.Holds(wParam)) {
+                const std::wstring wide = Wide(owner.entries_[wParam]);
                 auto* buffer = reinterpret_cast<wchar_t*>(lParam);
                 if (!buffer) return LB_ERR;
                 std::memcpy(buffer, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));

@@ -44,7 +44,7 @@ public:
     bool IsVisible(ControlRef control) const override;
     void SetValue(ControlRef control, int value) override;
     int Value(ControlRef control) const override;
-    void SetListItems(ControlRef control, std::vector<std::string> items) override;
+    void SetListItems(ControlRef control, ListItems items) override;
     void SetAccessibleDescription(ControlRef control, std::string_view text) override;
     void SetMenuVisible(std::string_view menu, bool on) override;
     bool IsMenuVisible(std::string_view menu) const override;

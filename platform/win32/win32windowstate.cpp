@@ -87,7 +87,7 @@ void Win32Window::SetValue(ControlRef ref, int value) {
 
 int Win32Window::Value(ControlRef ref) const { return Find(ref).state->value; }
 
-void Win32Window::SetListItems(ControlRef ref, std::vector<std::string> items) {
+void Win32Window::SetListItems(ControlRef ref, ListItems items) {
     Control& control = Find(ref);
     // The list box's own rows are the one copy.
     if (control.list) {

@@ -123,6 +123,33 @@ TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
     EXPECT_EQ(reopened.Control("List2").items, (Items{" 23", " 7"}));
 }
 
+// The lists go with the window, so a large hall of fame is not kept once it is closed.
+TEST_F(FameWindowTest, ClosingTheWindowLetsItsListsGo) {
+    WriteFameFile("\"Zoe\",\" 23\"\r\n\"Luis\",\" 7\"\r\n");
+    FakeWindow& window = Open();
+    ASSERT_EQ(window.Control("List1").items.size(), 2u);
+    window.UserClose();
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(window.Control("List1").items, Items{});
+    EXPECT_EQ(window.Control("List2").items, Items{});
+}
+
+// A row shows the start of a name of megabytes without all of it being converted: the start
+// is the whole name's, NUL bytes shown as in the whole.
+TEST_F(FameWindowTest, ARowReadsTheStartOfALongNameAsTheWholeShowsIt) {
+    std::string name(100000, '\xF1');
+    name[1] = '\0';
+    WriteFameFile("\"" + name + "\",\" 12\"\r\n");
+    const ListItems& names = Open().Control("List1").items;
+    const std::string whole = names[0];
+    const std::string start = names.Shown(0, 9);
+    EXPECT_EQ(whole.size(), 2 * 99999u + 1) << "each ñ is two bytes of UTF-8, the NUL one";
+    EXPECT_GE(start.size(), 9u);
+    EXPECT_LT(start.size(), 100u);
+    EXPECT_EQ(whole.compare(0, start.size(), start), 0) << start;
+    EXPECT_EQ(start.substr(0, 3), "ñ?");
+}
+
 TEST_F(FameWindowTest, AFileThatCannotBeReadGivesAnOpenWindowWithEmptyLists) {
     std::filesystem::create_directory(folder.path() / "fame.txt");
     FakeWindow& window = Open();

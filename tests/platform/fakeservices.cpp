@@ -115,7 +115,7 @@ void FakeWindow::SetValue(ControlRef control, int value) {
 
 int FakeWindow::Value(ControlRef control) const { return model_.Find(control).value; }
 
-void FakeWindow::SetListItems(ControlRef control, std::vector<std::string> items) {
+void FakeWindow::SetListItems(ControlRef control, ListItems items) {
     model_.Find(control).items = std::move(items);
 }
 

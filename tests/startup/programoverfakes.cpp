@@ -16,7 +16,8 @@ void ProgramOverFakes::Start() {
 std::pair<std::vector<std::string>, std::vector<std::string>> ProgramOverFakes::HallOfFame() {
     EXPECT_TRUE(MainWindow().UserMenu("mnuFama"));
     FakeWindow& fame = services.Get("frmFame");
-    auto lists = std::pair(fame.Control("List1").items, fame.Control("List2").items);
+    auto lists =
+        std::pair(fame.Control("List1").items.Texts(), fame.Control("List2").items.Texts());
     fame.UserClose();
     return lists;
 }

@@ -83,7 +83,7 @@ public:
         return game_.services.Get(window).Caption({control});
     }
     std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
-        return game_.services.Get(window).Control(list).items;
+        return game_.services.Get(window).Control(list).items.Texts();
     }
     bool ClickIn(std::string_view window, std::string_view control) override {
         FakeWindow* found = game_.services.Find(window);

@@ -92,7 +92,7 @@ public:
         return window.IsEnabled(control);
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
-        return Fake(window).Control(control.name, control.index).items;
+        return Fake(window).Control(control.name, control.index).items.Texts();
     }
     // The fake draws no frame: the frame is the client area, placed by the form model.
     Box FrameShows(Window& window) override {
