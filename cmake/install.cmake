@@ -11,6 +11,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 set(ONDAMAR_INSTALL_GAMESDIR games CACHE PATH "Folder of the installed program, under the prefix")
 
 install(TARGETS ondamar RUNTIME DESTINATION ${ONDAMAR_INSTALL_GAMESDIR})
+# A stripped program also loses the compilers' notes, as Debian strips its own (dh_strip).
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(program [[${ONDAMAR_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:ondamar>]])
+    cmake_path(ABSOLUTE_PATH program BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" NORMALIZE)
+    execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 
 # The desktop entry starts the program by its full path: the games folder is not on every
 # session's PATH (root's lacks it) and a prefix of one's own is on none. The prefix is known
@@ -46,3 +55,10 @@ install(FILES ${ondamar_resources_dir}/ondamar.svg
 install(FILES ${ondamar_documents_dir}/copyright ${ondamar_documents_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/ondamar)
 install(FILES ${ondamar_documents_dir}/ondamar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# What lintian reports of the program but does not hold for it.
+install(FILES ${ondamar_debian_dir}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ondamar)
+
+# Everything that the rules above take from the build, for a build that makes only the package.
+add_custom_target(ondamar_installed)
+add_dependencies(ondamar_installed ondamar ondamar_documents)

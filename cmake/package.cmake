@@ -12,8 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Batalla naval contra el ordenador / naval
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Ondamar es una batalla naval contra el ordenador, en castellano. Colocas\n"
   "cinco barcos en tu tablero, el ordenador esconde los suyos, y disparáis por\n"
-  "turnos hasta hundir una flota. Cada victoria queda anotada en el cuadro de\n"
-  "honor.\n"
+  "turnos hasta hundir una flota. Cada victoria queda anotada en el Salón de la\n"
+  "fama.\n"
   "\n"
   "Ondamar is a naval battle against the computer, in Spanish. You place five\n"
   "ships on your grid, the computer hides its own, and you take turns firing\n"
@@ -27,9 +27,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the windows' faces are drawn in where Debian lacks them: Comic Neue for the
-# status line's comic face, Liberation Sans for the narrow sans faces. The libraries come
+# status line's comic face, Liberation Sans for the narrow sans faces; and Qt's X11 platform
+# plugin, without which no window opens (libqt6gui6 only recommends it). The libraries come
 # from the shared-library dependencies above.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation, qt6-qpa-plugins")
+# Qt's Wayland plugin, recommended as Debian's own Qt games do: a Wayland session also runs the
+# game through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Made again by dpkg-deb from CPack's staging, so that neither the builder's umask nor the kind
+# of file system shows in it.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package-deb.cmake)
 
 include(CPack)

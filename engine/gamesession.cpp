@@ -244,7 +244,11 @@ void GameSession::CelebratePlayerWin() {
         view_.AskName("Ingrese su nombre para ingresar en el salón de la fama");
     const auto count = static_cast<std::int16_t>(state_.computerTurns - 1);
     if (!recordFame_) return;
-    const FameSaveResult result = recordFame_(name, count);
+    // The save may run the window's events while it waits for the file.
+    const FameSaveResult result = [&] {
+        BusyScope busy(busy_);
+        return recordFame_(name, count);
+    }();
     if (!result.saved) {
         // The win stands; the player learns that the record was lost, and why.
         view_.ShowNotice("No se pudo guardar tu nombre en el salón de la fama: " + result.reason,

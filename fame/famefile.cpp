@@ -1,8 +1,9 @@
 #include "famefile.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,12 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kItemSeparator = "\",\"";
+// Far longer than another copy's save, which takes milliseconds; short enough that a program
+// holding the lock for as long as it likes cannot hold the game with it.
+constexpr auto kLockWait = std::chrono::seconds(2);
+
+constexpr std::string_view kPipeReason = "fame.txt es una tubería con nombre, no un archivo";
+constexpr std::string_view kDeviceReason = "fame.txt es un dispositivo, no un archivo";
 
 FameSaveResult Failure(std::string reason) { return FameSaveResult{false, std::move(reason)}; }
 
@@ -26,7 +33,26 @@ std::string SystemErrorText(const std::error_code& error) {
     return "error del sistema (código " + std::to_string(error.value()) + ")";
 }
 
+std::string RefusalReason(AppendRefusal refusal) {
+    switch (refusal) {
+        case AppendRefusal::inUse:
+            return "el archivo está en uso por otro programa";
+        case AppendRefusal::foreignLink:
+            return "fame.txt es un enlace a un archivo de otro usuario";
+        case AppendRefusal::danglingLink:
+            return "fame.txt es un enlace a un archivo que no existe";
+        case AppendRefusal::pipe:
+            return std::string(kPipeReason);
+        case AppendRefusal::device:
+            return std::string(kDeviceReason);
+    }
+    return "no se pudo escribir en el archivo";
+}
+
 std::string ReasonFor(const std::error_code& error) {
+    if (error.category() == AppendRefusalCategory()) {
+        return RefusalReason(static_cast<AppendRefusal>(error.value()));
+    }
     if (error.category() != std::generic_category()) return SystemErrorText(error);
 #ifdef EDQUOT
     if (error.value() == EDQUOT) return "no queda espacio en el disco";
@@ -62,11 +88,15 @@ std::string ReasonFor(const std::error_code& error) {
 }
 
 // Looks at what stands in the file's place before opening it: a folder there fails plainly,
-// and a pipe or device would block the open, so anything but a regular file is refused.
+// and a pipe or device is never opened, since opening one may block or stir it.
 std::optional<FameSaveResult> RefusePlace(const fs::path& file) {
     switch (KindOf(file)) {
         case FileKind::folder:
             return Failure("hay una carpeta con el nombre del archivo");
+        case FileKind::pipe:
+            return Failure(std::string(kPipeReason));
+        case FileKind::device:
+            return Failure(std::string(kDeviceReason));
         case FileKind::other:
             return Failure("fame.txt no es un archivo normal");
         case FileKind::missing:
@@ -83,9 +113,9 @@ std::optional<FameSaveResult> RefuseFolder(const fs::path& folder) {
     return RefusePlace(folder / kFameFileName);
 }
 
-FameSaveResult Appended(const fs::path& folder, std::string_view bytes) {
+FameSaveResult Appended(const fs::path& folder, std::string_view bytes, const LockWait& wait) {
     if (auto refused = RefuseFolder(folder)) return *refused;
-    const std::error_code error = AppendShared(folder / kFameFileName, bytes, kLineEnd);
+    const std::error_code error = AppendShared(folder / kFameFileName, bytes, kLineEnd, wait);
     if (!error) return {};
     std::error_code ignored;
     if (error == std::errc::no_such_file_or_directory && !fs::is_directory(folder, ignored)) {
@@ -110,80 +140,43 @@ std::string RecordLine(const std::string& name, std::int16_t count) {
     return line;
 }
 
-std::string_view DropFirst(std::string_view text, char c) {
-    if (!text.empty() && text.front() == c) text.remove_prefix(1);
-    return text;
-}
-
-std::string_view DropLast(std::string_view text, char c) {
-    if (!text.empty() && text.back() == c) text.remove_suffix(1);
-    return text;
-}
-
-std::string_view Unquote(std::string_view text) { return DropLast(DropFirst(text, '"'), '"'); }
-
-// The written form splits at the last "," of the line. A line cut short or edited by hand
-// that lacks it still gives a record: split at its last comma, or all of it is the name.
-std::optional<FameRecord> ParseLine(std::string_view line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
-    std::string_view name;
-    std::string_view count;
-    if (const auto split = line.rfind(kItemSeparator); split != std::string_view::npos) {
-        name = DropFirst(line.substr(0, split), '"');
-        count = DropLast(line.substr(split + kItemSeparator.size()), '"');
-    } else if (const auto comma = line.rfind(','); comma != std::string_view::npos) {
-        name = Unquote(line.substr(0, comma));
-        count = Unquote(line.substr(comma + 1));
-    } else {
-        name = Unquote(line);
-    }
-    return FameRecord{AnsiToUtf8(name), AnsiToUtf8(count)};
-}
-
-// An upper bound on the records, so the list is allocated once; memchr is many times faster
-// here than a loop over the bytes.
-std::size_t LineCount(std::string_view bytes) {
-    std::size_t lines = 1;
-    for (auto at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
-        ++lines;
-    }
-    return lines;
-}
-
 }  // namespace
 
 FameSaveResult EnsureFameFile(const fs::path& folder) {
     try {
-        return Appended(folder, {});
+        return Appended(folder, {}, LockWait{});
     } catch (...) {
         return Failure("no se pudo crear el archivo");
     }
 }
 
-FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name,
-                                std::int16_t count) {
+FameSaveResult AppendFameRecord(const fs::path& folder, const std::string& name, std::int16_t count,
+                                std::function<void()> whileWaiting) {
     try {
-        return Appended(folder, RecordLine(name, count));
+        return Appended(folder, RecordLine(name, count),
+                        LockWait{kLockWait, std::move(whileWaiting)});
     } catch (...) {
         return Failure("no se pudo escribir en el archivo");
+    }
+}
+
+FameTable ReadFameTable(const fs::path& folder) {
+    try {
+        if (folder.empty()) return {};
+        // The file in one read: a large hall of fame reads in a fraction of the time that a
+        // read per line takes.
+        return FameTable(ReadWholeFile(folder / kFameFileName).value_or(std::string()));
+    } catch (...) {
+        return {};
     }
 }
 
 std::vector<FameRecord> ReadFameRecords(const fs::path& folder) {
     std::vector<FameRecord> records;
     try {
-        if (folder.empty()) return records;
-        // The file in one read: a large hall of fame reads in a fraction of the time that a
-        // read per line takes.
-        const std::string bytes = ReadWholeFile(folder / kFameFileName).value_or(std::string());
-        std::string_view rest = bytes;
-        records.reserve(LineCount(rest));
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            if (auto record = ParseLine(rest.substr(0, end))) records.push_back(std::move(*record));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
+        const FameTable table = ReadFameTable(folder);
+        records.reserve(table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) records.push_back(table.Record(i));
     } catch (...) {
         // Keep what was read before the failure.
     }

@@ -1,9 +1,10 @@
 #include "frmfame.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "famefile.h"
 
@@ -35,6 +36,25 @@ std::string Shown(std::string text) {
     std::replace(text.begin(), text.end(), '\0', '?');
     return text;
 }
+
+// One column of the records as a list's entries, read from the table as the list shows them:
+// both lists share the one table, which goes when the window closes.
+class FameColumn final : public ListSource {
+public:
+    using Field = std::string (FameTable::*)(std::size_t, std::size_t) const;
+
+    FameColumn(std::shared_ptr<const FameTable> table, Field field)
+        : table_(std::move(table)), field_(field) {}
+
+    std::size_t Count() const override { return table_->size(); }
+    std::string Entry(std::size_t index, std::size_t limit) const override {
+        return Shown(((*table_).*field_)(index, limit));
+    }
+
+private:
+    std::shared_ptr<const FameTable> table_;
+    Field field_;
+};
 
 }  // namespace
 
@@ -72,12 +92,16 @@ bool frmFame::IsOpen() const { return window_->IsOpen(); }
 
 // Entry k of each list comes from record k: nothing sorted, summed, filtered or cut short.
 void frmFame::Load() {
-    std::vector<std::string> names;
-    std::vector<std::string> counts;
-    for (FameRecord& record : ReadFameRecords(fameFolder_)) {
-        names.push_back(Shown(std::move(record.name)));
-        counts.push_back(Shown(std::move(record.countText)));
-    }
-    window_->SetListItems({"List1"}, std::move(names));
-    window_->SetListItems({"List2"}, std::move(counts));
+    const auto table = std::make_shared<const FameTable>(ReadFameTable(fameFolder_));
+    window_->SetListItems({"List1"},
+                          ListItems(std::make_shared<FameColumn>(table, &FameTable::Name)));
+    window_->SetListItems({"List2"},
+                          ListItems(std::make_shared<FameColumn>(table, &FameTable::CountText)));
+}
+
+// The lists go with the window, and the records with them: a large hall of fame gives its
+// memory back as soon as it is closed.
+void frmFame::Unload() {
+    window_->SetListItems({"List1"}, {});
+    window_->SetListItems({"List2"}, {});
 }

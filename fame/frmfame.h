@@ -22,6 +22,7 @@ public:
 
 private:
     void Load() override;
+    void Unload() override;
 
     std::filesystem::path fameFolder_;
     std::unique_ptr<Window> window_;

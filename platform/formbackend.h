@@ -14,6 +14,8 @@
 
 #include "colour.h"
 #include "formgeometry.h"
+#include "listitems.h"
+#include "readablecolours.h"
 #include "windowdesign.h"
 
 // What a text needs in a font: its widest line and how many lines, with the font's line
@@ -30,6 +32,10 @@ struct TextExtent {
 struct ControlColours {
     Colour back;
     Colour text;
+    // The inner lines of its sunken edge, on the dark and the light side, where the scheme's
+    // own would vanish against its face; unset: the scheme's.
+    std::optional<Colour> innerShadow = std::nullopt;
+    std::optional<Colour> innerLight = std::nullopt;
     bool operator==(const ControlColours&) const = default;
 };
 
@@ -47,6 +53,9 @@ public:
 
     // The dots per inch the window is laid out at.
     virtual Dpi ScreenDpi() const = 0;
+    // The system colours of the user's desktop scheme, which the colours a control is drawn in
+    // are read against.
+    virtual SchemeColours Scheme() const = 0;
     // Whether the system draws this face itself rather than another one in its place.
     virtual bool FaceInstalled(std::string_view face) const = 0;
     // The text in that font at stretch percent of its width, on one line (wrapWidth 0) or
@@ -69,8 +78,8 @@ public:
     virtual void SetShown(std::size_t control, bool on) = 0;
     virtual void SetEnabled(std::size_t control, bool on) = 0;
     virtual void SetChecked(std::size_t control, bool on) = 0;
-    // The list's one copy of its rows, each shown as ListRowText gives it.
-    virtual void SetListItems(std::size_t control, std::vector<std::string> items) = 0;
+    // The list's entries, which it reads as it shows them, each row as ListRow gives it.
+    virtual void SetListItems(std::size_t control, ListItems items) = 0;
     // What readers hear of the control besides its name changed to this; tell them.
     virtual void SetDescription(std::size_t control, std::string_view text) = 0;
     virtual void SetMenuShown(std::size_t menu, bool on) = 0;
@@ -96,3 +105,5 @@ public:
 // character, so a name of megabytes is not laid out at each paint.
 inline constexpr std::size_t kListRowCharacters = 1024;
 std::string_view ListRowText(std::string_view item);
+// Entry row of the list, read no further than its row shows.
+std::string ListRow(const ListItems& items, std::size_t row);

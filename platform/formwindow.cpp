@@ -23,6 +23,12 @@ std::string_view ListRowText(std::string_view item) {
     return item;
 }
 
+std::string ListRow(const ListItems& items, std::size_t row) {
+    // A character of UTF-8 takes four bytes at the most.
+    const std::string start = items.Shown(row, 4 * kListRowCharacters);
+    return std::string(ListRowText(start));
+}
+
 FormWindow::FormWindow(FormServices& services, const WindowDesign& design, WindowEvents& events,
                        FormWindow* owner)
     : services_(services), model_(design), events_(events), owner_(owner) {
@@ -217,7 +223,7 @@ void FormWindow::SetValue(ControlRef ref, int value) {
 
 int FormWindow::Value(ControlRef ref) const { return model_.Find(ref).value; }
 
-void FormWindow::SetListItems(ControlRef ref, std::vector<std::string> items) {
+void FormWindow::SetListItems(ControlRef ref, ListItems items) {
     backend_->SetListItems(model_.IndexOf(ref), std::move(items));
 }
 

@@ -43,7 +43,7 @@ public:
     bool IsVisible(ControlRef control) const override;
     void SetValue(ControlRef control, int value) override;
     int Value(ControlRef control) const override;
-    void SetListItems(ControlRef control, std::vector<std::string> items) override;
+    void SetListItems(ControlRef control, ListItems items) override;
     void SetAccessibleDescription(ControlRef control, std::string_view text) override;
     void SetMenuVisible(std::string_view menu, bool on) override;
     bool IsMenuVisible(std::string_view menu) const override;
@@ -115,6 +115,8 @@ private:
     void PlaceControl(std::size_t control);
     void FitFont(std::size_t control, const Box& place);
     Box PlaceOf(std::size_t control) const;
+    // Its colours as its design and the code gave them, before the scheme is read.
+    ControlColours DesignedColoursOf(std::size_t control) const;
     int StretchFor(std::size_t control, const Box& place) const;
     void Hold(bool on);
 

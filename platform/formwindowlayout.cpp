@@ -47,7 +47,17 @@ ControlColours FormWindow::ColoursOf(std::optional<std::size_t> control) const {
         return {window.back.value_or(Colour::System(SystemColour::btnFace)),
                 window.text.value_or(Colour::System(SystemColour::btnText))};
     }
-    const ControlState& state = model_.At(*control);
+    const ControlDesign& design = *model_.At(*control).design;
+    const ControlColours designed = DesignedColoursOf(*control);
+    // As the user's scheme can read them.
+    const DrawnColours drawn = ReadableColours(design.kind, designed.back, designed.text,
+                                               design.border, backend_->Scheme());
+    return {designed.back, drawn.text.value_or(designed.text), drawn.innerShadow,
+            drawn.innerLight};
+}
+
+ControlColours FormWindow::DesignedColoursOf(std::size_t control) const {
+    const ControlState& state = model_.At(control);
     const ControlDesign& design = *state.design;
     const Colour text = design.text.value_or(KindText(design.kind));
     // A line is a strip of its colour.
@@ -55,7 +65,7 @@ ControlColours FormWindow::ColoursOf(std::optional<std::size_t> control) const {
     if (state.back) return {*state.back, text};
     // An image has no ground of its own: what stands behind it shows through.
     if (design.kind == ControlKind::image) {
-        return {ColoursOf(model_.ContainerOf(*control)).back, text};
+        return {ColoursOf(model_.ContainerOf(control)).back, text};
     }
     return {KindBack(design.kind), text};
 }

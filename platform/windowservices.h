@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listitems.h"
 #include "windowdesign.h"
 
 struct ControlRef {
@@ -62,8 +63,9 @@ public:
     // and raises its Click when it was off.
     virtual void SetValue(ControlRef control, int value) = 0;
     virtual int Value(ControlRef control) const = 0;
-    // The whole list in one step, in order.
-    virtual void SetListItems(ControlRef control, std::vector<std::string> items) = 0;
+    // The whole list in one step, in order; the list reads its entries from items as it shows
+    // them, and keeps them until it is given others or its window closes.
+    virtual void SetListItems(ControlRef control, ListItems items) = 0;
     // What readers say of a control besides its name; an empty text gives back its own.
     virtual void SetAccessibleDescription(ControlRef control, std::string_view text) = 0;
 

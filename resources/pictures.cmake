@@ -9,3 +9,6 @@ list(TRANSFORM ondamar_bitmaps PREPEND ${ondamar_pictures_dir}/ OUTPUT_VARIABLE 
 list(TRANSFORM ondamar_icons PREPEND ${ondamar_pictures_dir}/ OUTPUT_VARIABLE ondamar_icon_files)
 list(APPEND ondamar_picture_files ${ondamar_icon_files})
 unset(ondamar_icon_files)
+# The Linux program's renders of the bitmaps for screens of twice the density, in hidpi/.
+set(ondamar_hidpi_pictures ${ondamar_bitmaps})
+list(TRANSFORM ondamar_hidpi_pictures APPEND "@2x.png")

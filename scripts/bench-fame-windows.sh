@@ -1,8 +1,9 @@
 #!/bin/sh
 # A large hall of fame in the Windows program under Wine, beside build/default/bench/fame/
-# bench_fame's Qt figures: on a virtual X server, bench_fame_win32 reads 100,000 and 1,000,000
-# records and a 10 MB name, and times frmFame from its construction to the first paint of
-# both lists, each case in a process of its own.
+# bench_fame's Qt figures: on a virtual X server, bench_fame_win32 reads 100,000, 1,000,000 and
+# 10,000,000 records and a 10 MB name, times frmFame from its construction to the first paint
+# of both lists, and gives the working set's peak while the window opens and what stays once
+# it is closed, each case in a process of its own.
 # Usage: scripts/bench-fame-windows.sh [build folder] [cases...]   (default: build/windows)
 set -eu
 

@@ -66,6 +66,21 @@ set -- $(box_size frmSplash imgLogo)
 rsvg-convert -w "$1" -h "$2" "$src/logo.svg" -o "$tmp/logo.png"
 convert "$tmp/logo.png" -strip "$out/logo.png"
 
+# The Linux program's renders for screens of twice the density, which it takes there by the
+# @2x in their names: the same drawings at twice the size, anti-aliased. The pictures above
+# are what every other screen shows, and the Windows program.
+mkdir -p "$out/hidpi"
+twice() { # drawing, width and height at 1x, picture's name
+    rsvg-convert -w "$(($2 * 2))" -h "$(($3 * 2))" "$1" -o "$tmp/twice.png"
+    convert "$tmp/twice.png" -strip "$out/hidpi/$4@2x.png"
+}
+twice "$src/title.svg" 239 140 title.gif
+twice "$src/strip.svg" 637 103 strip.jpg
+set -- $(box_size frmAbout picIcon)
+twice "$src/ondamar.svg" "$1" "$2" aboutpic.png
+set -- $(box_size frmSplash imgLogo)
+twice "$src/logo.svg" "$1" "$2" logo.png
+
 # Scalable icon and the fixed sizes a desktop install puts in the hicolor theme; 16 pixels uses its own drawing.
 cp "$src/ondamar.svg" "$out/ondamar.svg"
 for size in 16 32 48 64 128 256; do
@@ -75,3 +90,6 @@ for size in 16 32 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$drawing" -o "$tmp/icon$size.png"
     convert "$tmp/icon$size.png" -strip "$out/icons/hicolor/${size}x${size}/apps/ondamar.png"
 done
+
+# The Windows program's icon and the setup's pictures.
+sh "$root/scripts/images/windows-images.sh" "$src" "$out/windows" "$ico"

@@ -57,15 +57,15 @@ void Form1::Load() {
         random_ = std::make_unique<SeededRandomSource>(
             std::bit_cast<std::uint32_t>(system_.SecondsSinceMidnight()));
     }
-    const std::filesystem::path folder = fameFolder_;
-    session_ = std::make_unique<GameSession>(*view_, *random_,
-                                             [folder](const std::string& name, std::int16_t count) {
-                                                 return AppendFameRecord(folder, name, count);
-                                             });
+    // While another program holds the file, the window goes on answering.
+    session_ = std::make_unique<GameSession>(
+        *view_, *random_, [this](const std::string& name, std::int16_t count) {
+            return AppendFameRecord(fameFolder_, name, count, [this] { runtime_.PumpEvents(); });
+        });
     session_->Begin();
     // A folder that cannot take the file shows up at the first win, where the game says the
     // record could not be kept.
-    EnsureFameFile(folder);
+    EnsureFameFile(fameFolder_);
 }
 
 void Form1::Unload() { runtime_.EndProgram(); }

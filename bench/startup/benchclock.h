@@ -1,6 +1,6 @@
 #pragma once
 // Times measured from the process's own start, in the clock /proc gives it in, and the
-// resident memory now: what both start-up benchmarks print.
+// memory now: what every start-up benchmark prints.
 
 #include <time.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 inline double BootClockMs() {
     timespec now{};
@@ -54,6 +55,33 @@ inline long ResidentKib() { return ProcKib("/proc/self/status", "VmRSS:"); }
 // this process adds to the system.
 inline long ProportionalKib() { return ProcKib("/proc/self/smaps_rollup", "Pss:"); }
 
+// The heap, the stacks and every other page the process wrote itself: anonymous mappings and
+// the copied pages of private file mappings (a library's data once written). The window's
+// backing store, shared with the X server, is not among them.
+inline long AnonymousKib() { return ProcKib("/proc/self/smaps_rollup", "Anonymous:"); }
+
+// The resident pages of the program's own file: its code and read-only data as far as they
+// were read, and its data.
+inline long ProgramFileKib() {
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error || self.empty()) return -1;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    long total = 0;
+    bool inProgram = false;
+    while (std::getline(smaps, line)) {
+        // A mapping's line starts with its address range; its fields' lines with a name.
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            inProgram = line.size() > self.size() && line.ends_with(" " + self);
+        } else if (inProgram && first == "Rss:") {
+            total += std::stol(line.substr(first.size()));
+        }
+    }
+    return total;
+}
+
 // How many other processes map Qt's GUI library now. The proportional figure counts a page that
 // n processes share as 1/n of it, so runs taken while other Qt programs ran are not comparable
 // with quiet ones.
@@ -76,3 +104,19 @@ inline int OtherQtProcesses() {
     }
     return count;
 }
+
+// The memory figures that every benchmark prints 3 s after its window was shown.
+struct MemoryNow {
+    long residentKib = ResidentKib();
+    long proportionalKib = ProportionalKib();
+    long anonymousKib = AnonymousKib();
+    long programFileKib = ProgramFileKib();
+    int sharers = OtherQtProcesses();
+
+    std::string Fields() const {
+        return "rss_kib=" + std::to_string(residentKib) +
+               " pss_kib=" + std::to_string(proportionalKib) +
+               " anon_kib=" + std::to_string(anonymousKib) +
+               " exe_kib=" + std::to_string(programFileKib) + " sharers=" + std::to_string(sharers);
+    }
+};

@@ -1,7 +1,7 @@
 // The yardstick for the program's start: the smallest Qt Widgets program with one window of
 // the splash's size, given as its width and height in pixels (scripts/bench-startup.sh reads
 // them from the splash's design). Prints when its first pixels came after the process started and
-// its resident and proportional memory 3 s after it was shown.
+// its memory 3 s after it was shown.
 
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "benchclock.h"
 
@@ -17,18 +18,14 @@ namespace {
 class Watcher final : public QObject {
 public:
     double painted = -1;
-    long residentKib = -1;
-    long proportionalKib = -1;
-    int sharers = -1;
+    std::optional<MemoryNow> memory;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && painted < 0) {
             painted = MsSinceProcessStart();
             QTimer::singleShot(3000, [this] {
-                residentKib = ResidentKib();
-                proportionalKib = ProportionalKib();
-                sharers = OtherQtProcesses();
+                memory.emplace();
                 QApplication::quit();
             });
         }
@@ -53,7 +50,9 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(width, height);
     window.show();
     QApplication::exec();
-    std::printf("minimal first_pixels_ms=%.1f rss_kib=%ld pss_kib=%ld sharers=%d\n",
-                watcher.painted, watcher.residentKib, watcher.proportionalKib, watcher.sharers);
-    return watcher.residentKib > 0 ? 0 : 1;
+    if (!watcher.memory) return 1;
+    std::printf("minimal first_pixels_ms=%.1f %s\n", watcher.painted,
+                watcher.memory->Fields().c_str());
+    std::fflush(stdout);  // before the sanitizers' leak check, which does not flush
+    return 0;
 }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
-enum class FileKind { missing, regular, folder, other };
+enum class FileKind { missing, regular, folder, pipe, device, other };
 
+// What stands at the path, a link followed; found without reading or writing it, so asking never
+// blocks on a pipe nor stirs a device.
 FileKind KindOf(const std::filesystem::path& path);
 
 // The bytes of a regular file; nothing when it is missing, not a regular file or cannot be

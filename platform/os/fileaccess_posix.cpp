@@ -20,6 +20,8 @@ FileKind KindOf(const fs::path& path) {
     if (found != 0) return FileKind::missing;
     if (S_ISREG(status.st_mode)) return FileKind::regular;
     if (S_ISDIR(status.st_mode)) return FileKind::folder;
+    if (S_ISFIFO(status.st_mode)) return FileKind::pipe;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return FileKind::device;
     return FileKind::other;
 }
 

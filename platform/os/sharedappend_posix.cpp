@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "fileaccess.h"
 #include "longpath_posix.h"
 
 namespace {
@@ -24,13 +25,51 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
 
 private:
     int fd_;
 };
 
-std::error_code LockExclusive(int fd) {
-    while (::flock(fd, LOCK_EX) != 0) {
+// What a pipe or device is refused as; anything else that is no regular file fails plainly.
+std::error_code KindRefusal(mode_t mode) {
+    if (S_ISFIFO(mode)) return AppendRefusal::pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return AppendRefusal::device;
+    return std::make_error_code(std::errc::invalid_argument);
+}
+
+// A write-only open without blocking fails so on a pipe nobody reads or a device not there.
+std::error_code KindRefusalOf(const std::filesystem::path& file) {
+    return KindOf(file) == FileKind::pipe ? AppendRefusal::pipe : AppendRefusal::device;
+}
+
+// The file itself, or a link's target only when it is a regular file of this user; nothing is
+// created through a link. Never blocks on a pipe.
+std::error_code OpenForAppend(const std::filesystem::path& file, int& out) {
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    int fd = OpenPath(file, kFlags | O_CREAT | O_NOFOLLOW, 0666);
+    const bool linked = fd < 0 && errno == ELOOP;
+    if (linked) {
+        fd = OpenPath(file, kFlags);
+        if (fd < 0 && errno == ENOENT) return AppendRefusal::danglingLink;
+    }
+    if (fd < 0) return errno == ENXIO ? KindRefusalOf(file) : LastError();
+    Descriptor opened(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return LastError();
+    if (!S_ISREG(status.st_mode)) return KindRefusal(status.st_mode);
+    if (linked && status.st_uid != ::geteuid()) return AppendRefusal::foreignLink;
+    out = opened.release();
+    return {};
+}
+
+std::error_code TryLock(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return AppendRefusal::inUse;
         if (errno != EINTR) return LastError();
     }
     return {};
@@ -48,13 +87,17 @@ bool EndsWithLineFeed(const std::filesystem::path& file, off_t length) {
 }  // namespace
 
 std::error_code AppendShared(const std::filesystem::path& file, std::string_view bytes,
-                             std::string_view separator) {
+                             std::string_view separator, const LockWait& wait) {
     // O_APPEND puts every write at the end as it is then, whoever else has the file open.
-    const Descriptor out(
-        OpenPath(file, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
-    if (out.get() < 0) return LastError();
+    int fd = -1;
+    if (const std::error_code refused = OpenForAppend(file, fd)) return refused;
+    const Descriptor out(fd);
     if (bytes.empty()) return {};
-    if (const std::error_code locked = LockExclusive(out.get())) return locked;
+    // Whoever can read the file can hold its lock: the wait is bounded.
+    const InUseWait inUse(wait);
+    if (const std::error_code locked = inUse.Retry([&] { return TryLock(out.get()); })) {
+        return locked;
+    }
 
     struct stat before {};
     if (::fstat(out.get(), &before) != 0) return LastError();

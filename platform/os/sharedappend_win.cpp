@@ -4,16 +4,18 @@
 
 #include <string>
 
+#include "filehandle_win.h"
+
 namespace {
 
 // The system's reasons that have a portable name, so the caller words them once for all.
 std::error_code ErrorOf(DWORD code) {
     switch (code) {
         case ERROR_ACCESS_DENIED:
-        case ERROR_LOCK_VIOLATION:
             return std::make_error_code(std::errc::permission_denied);
         case ERROR_SHARING_VIOLATION:
-            return std::make_error_code(std::errc::device_or_resource_busy);
+        case ERROR_LOCK_VIOLATION:
+            return AppendRefusal::inUse;
         case ERROR_WRITE_PROTECT:
             return std::make_error_code(std::errc::read_only_file_system);
         case ERROR_FILE_NOT_FOUND:
@@ -36,49 +38,61 @@ std::error_code ErrorOf(DWORD code) {
 
 std::error_code LastError() { return ErrorOf(::GetLastError()); }
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
+// Read access for the last byte; every share mode, so readers and other copies open it. A
+// program that opened the file without sharing it keeps it from us until it lets go.
+HANDLE OpenForAppend(const std::filesystem::path& file) {
+    return ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
 
-private:
-    HANDLE handle_;
-};
+// A pipe or a device opens as a file does; writing there would fail with a code that says
+// nothing to the player, or block.
+std::error_code KindRefusal(HANDLE file) {
+    switch (::GetFileType(file)) {
+        case FILE_TYPE_DISK:
+            return {};
+        case FILE_TYPE_PIPE:
+            return AppendRefusal::pipe;
+        default:
+            return AppendRefusal::device;
+    }
+}
 
 // Byte-range locks are mandatory on Windows, so the lock covers one byte far past any real end
 // of the file: copies of the program wait for each other there, and readers never meet it.
 constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
 constexpr DWORD kLockOffsetLow = 0xFFFFFFFE;
 
+OVERLAPPED LockedByte() {
+    OVERLAPPED at{};
+    at.Offset = kLockOffsetLow;
+    at.OffsetHigh = kLockOffsetHigh;
+    return at;
+}
+
 class RangeLock {
 public:
-    explicit RangeLock(HANDLE file) : file_(file) {
-        OVERLAPPED at{};
-        at.Offset = kLockOffsetLow;
-        at.OffsetHigh = kLockOffsetHigh;
-        held_ = ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at) != FALSE;
-        if (!held_) error_ = LastError();
-    }
+    explicit RangeLock(HANDLE file) : file_(file) {}
     ~RangeLock() {
         if (!held_) return;
-        OVERLAPPED at{};
-        at.Offset = kLockOffsetLow;
-        at.OffsetHigh = kLockOffsetHigh;
+        OVERLAPPED at = LockedByte();
         ::UnlockFileEx(file_, 0, 1, 0, &at);
     }
     RangeLock(const RangeLock&) = delete;
     RangeLock& operator=(const RangeLock&) = delete;
-    std::error_code error() const { return error_; }
+
+    // One try; a lock that another copy holds is AppendRefusal::inUse.
+    std::error_code TryTake() {
+        OVERLAPPED at = LockedByte();
+        held_ = ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                             &at) != FALSE;
+        return held_ ? std::error_code() : LastError();
+    }
 
 private:
     HANDLE file_;
     bool held_ = false;
-    std::error_code error_;
 };
 
 bool MoveTo(HANDLE file, LONGLONG offset) {
@@ -97,15 +111,20 @@ bool EndsWithLineFeed(HANDLE file, LONGLONG length) {
 }  // namespace
 
 std::error_code AppendShared(const std::filesystem::path& file, std::string_view bytes,
-                             std::string_view separator) {
-    // Read access for the last byte; every share mode, so readers and other copies open it.
-    const Handle out(::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (out.get() == INVALID_HANDLE_VALUE) return LastError();
+                             std::string_view separator, const LockWait& wait) {
+    const InUseWait inUse(wait);
+    HANDLE opened = INVALID_HANDLE_VALUE;
+    if (const std::error_code error = inUse.Retry([&] {
+            opened = OpenForAppend(file);
+            return opened == INVALID_HANDLE_VALUE ? LastError() : std::error_code();
+        })) {
+        return error;
+    }
+    const FileHandle out(opened);
+    if (const std::error_code refused = KindRefusal(out.get())) return refused;
     if (bytes.empty()) return {};
-    const RangeLock lock(out.get());
-    if (lock.error()) return lock.error();
+    RangeLock lock(out.get());
+    if (const std::error_code error = inUse.Retry([&] { return lock.TryTake(); })) return error;
 
     // The end is found and written under the lock: the C runtime's append mode seeks and writes
     // in two steps with nothing held.

@@ -1,5 +1,6 @@
 #include "qtfonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QSet>
 #include <QString>
@@ -40,4 +41,14 @@ QFont NamedFont(const FontDesign& design, const QFont& base, int stretch) {
     }
     font.setStretch(stretch == 100 ? int(QFont::Unstretched) : stretch);
     return font;
+}
+
+void SetProgramFonts() {
+    // The desktop's, as its theme gives them, before the dialog font takes the place of its
+    // general font: setting that drops every font the theme gave a kind of widget.
+    const char* const desktops[] = {"QMenuBar", "QMenu", "QMessageBox"};
+    QList<QFont> own;
+    for (const char* kind : desktops) own << QApplication::font(kind);
+    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    for (qsizetype i = 0; i < own.size(); ++i) QApplication::setFont(own[i], desktops[i]);
 }

@@ -13,3 +13,8 @@ QFont NamedFont(const FontDesign& design, const QFont& base, int stretch = 100);
 
 // Whether the system holds a family of that name.
 bool IsFontInstalled(std::string_view family);
+
+// The program's fonts: the dialog font wherever a window names none, as on Windows; the
+// desktop's own menu and message fonts for the menus and the notices, as Windows draws those
+// in the system's, which follow the user's settings.
+void SetProgramFonts();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-#include "fontstandins.h"
 #include "hostsystem.h"
 #include "program.h"
 #include "programinfo.h"
@@ -39,26 +38,36 @@ private:
     std::function<void()> then_;
 };
 
+// Whether the platform has loaded every plugin it needs once the application is made. X11's
+// has; Wayland's loads its shell and its window decorations as the first windows are made, and
+// finds none if the plugin folders are out of reach by then.
+bool LoadsItsPluginsAtStart(const QString& platform) {
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
 }  // namespace
 
 int RunProgram() {
-    // Qt has loaded the plugins the program needs by now, and the program's pictures are all
-    // PNG, which Qt reads itself; to read a picture of its own, Qt would otherwise load every
-    // image-format plugin just to ask each whether it knows the file.
-    QCoreApplication::setLibraryPaths({});
+    // The program's pictures are all PNG, which Qt reads itself; with the plugin folders in
+    // reach, the first icon that Qt's own style reads (the menu bar's) would load every
+    // image-format plugin just to ask each whether it knows the file. Any other platform keeps
+    // them in reach, and the image plugins with them.
+    if (LoadsItsPluginsAtStart(QGuiApplication::platformName())) {
+        QCoreApplication::setLibraryPaths({});
+    }
     QtServices services;
     const HostSystem system(ApplicationTitle());
     return RunProgram(services, system);
 }
 
 int RunProgram(WindowServices& services, const SystemServices& system) {
+    // The application's name is the class of its X11 windows, which the desktop entry names as
+    // its StartupWMClass; the desktop file name is the app id of its Wayland windows. Either way
+    // the shell finds the entry, and its icons, for the windows.
     QApplication::setApplicationName(QString::fromStdString(ApplicationTitle()));
-    // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(IconResource("ondamar.ico"));
-    // Menus, notices and the name prompt in the dialog font, as on Windows: then no other
-    // face is loaded to draw them.
-    QApplication::setFont(NamedFont(SystemDialogFont(), QApplication::font()));
+    SetProgramFonts();
     // The painter's helper threads for large pictures go as soon as they are idle, rather
     // than stay for half a minute with their stacks.
     QThreadPool::globalInstance()->setExpiryTimeout(0);

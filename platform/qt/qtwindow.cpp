@@ -87,6 +87,13 @@ void ShowColours(QWidget* widget, ControlKind kind, const ControlColours& colour
     if (kind == ControlKind::image) return;
     QPalette palette = widget->palette();
     bool ownPalette = false;
+    const auto setEdge = [&](QPalette::ColorRole role, const std::optional<Colour>& colour) {
+        if (!colour) return;
+        palette.setColor(role, ToQColor(*colour));
+        ownPalette = true;
+    };
+    setEdge(QPalette::Shadow, colours.innerShadow);
+    setEdge(QPalette::Midlight, colours.innerLight);
     const auto setText = [&](QPalette::ColorRole role, const Colour& colour) {
         palette.setColor(QPalette::Active, role, ToQColor(colour));
         palette.setColor(QPalette::Inactive, role, ToQColor(colour));
@@ -322,7 +329,7 @@ QWidget* QtWindow::MakeWidget(std::size_t index, QWidget* parent) {
             auto* picture = new QLabel(box);
             picture->setObjectName(QStringLiteral("picture"));
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(PictureResource(design.picture));
+            picture->setPixmap(PictureResource(design.picture, box->devicePixelRatioF()));
             // Readers meet the picture as an image of its own: it goes by its box's name.
             picture->setAccessibleName(Text(design.accessibleName));
             return box;
@@ -330,7 +337,7 @@ QWidget* QtWindow::MakeWidget(std::size_t index, QWidget* parent) {
         case ControlKind::image: {
             auto* image = new QLabel(parent);
             image->setScaledContents(design.stretch);
-            image->setPixmap(PictureResource(design.picture));
+            image->setPixmap(PictureResource(design.picture, image->devicePixelRatioF()));
             return image;
         }
         case ControlKind::line:
@@ -455,6 +462,8 @@ Box QtWindow::TextArea(std::size_t control, const Box& place) const {
     return {0, 0, place.width, place.height};
 }
 
+SchemeColours QtWindow::Scheme() const { return CurrentScheme(); }
+
 std::optional<Box> QtWindow::PictureSize(std::size_t control) const {
     const auto* image = qobject_cast<const QLabel*>(controls_[control]);
     if (!image || image->pixmap().isNull()) return std::nullopt;
@@ -536,7 +545,7 @@ void QtWindow::SetChecked(std::size_t control, bool on) {
     static_cast<QAbstractButton*>(controls_[control])->setChecked(on);
 }
 
-void QtWindow::SetListItems(std::size_t control, std::vector<std::string> items) {
+void QtWindow::SetListItems(std::size_t control, ListItems items) {
     if (auto* list = qobject_cast<QListView*>(controls_[control])) SetListBoxItems(list, items);
 }
 

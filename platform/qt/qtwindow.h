@@ -59,6 +59,7 @@ public:
     void MakeControl(std::size_t control) override;
     void MakeMenus() override;
     Dpi ScreenDpi() const override { return {}; }  // Qt's logical pixels
+    SchemeColours Scheme() const override;
     bool FaceInstalled(std::string_view face) const override;
     TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
                            int wrapWidth) const override;
@@ -73,7 +74,7 @@ public:
     void SetShown(std::size_t control, bool on) override;
     void SetEnabled(std::size_t control, bool on) override;
     void SetChecked(std::size_t control, bool on) override;
-    void SetListItems(std::size_t control, std::vector<std::string> items) override;
+    void SetListItems(std::size_t control, ListItems items) override;
     void SetDescription(std::size_t control, std::string_view text) override;
     void SetMenuShown(std::size_t menu, bool on) override;
     void Focus(std::optional<std::size_t> control) override;

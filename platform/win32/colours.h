@@ -8,8 +8,12 @@
 
 #include "colour.h"
 #include "handles.h"
+#include "readablecolours.h"
 
 COLORREF ColourRef(const Colour& colour);
+
+// The user's scheme as the readable-colour rule takes it, with the lines of a sunken edge.
+SchemeColours SystemScheme();
 
 class BrushCache {
 public:

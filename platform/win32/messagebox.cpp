@@ -28,6 +28,12 @@ void Rename(HWND box, int button, const std::wstring& caption) {
     if (const HWND control = ::GetDlgItem(box, button)) ::SetWindowTextW(control, caption.c_str());
 }
 
+// As the system's own Spanish box marks them: "&Sí" and "&No", so that S and N answer it.
+std::wstring WithAccessKey(const std::wstring& caption) {
+    if (caption.empty() || caption.find(L'&') != std::wstring::npos) return caption;
+    return L"&" + caption;
+}
+
 // A yes/no box has no Cancel button, so the system would ignore Escape and the close button
 // (or answer Cancel); both mean No.
 LRESULT CALLBACK CancelMeansNo(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -46,8 +52,8 @@ LRESULT CALLBACK RenameButtons(int code, WPARAM wParam, LPARAM lParam) {
         if (IsDialog(box)) {
             opening->renamed = true;
             if (opening->yesNo) {
-                Rename(box, IDYES, opening->yes);
-                Rename(box, IDNO, opening->no);
+                Rename(box, IDYES, WithAccessKey(opening->yes));
+                Rename(box, IDNO, WithAccessKey(opening->no));
                 ::EnableMenuItem(::GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
                 ::SetWindowSubclass(box, CancelMeansNo, 1, 0);
             } else {

@@ -26,7 +26,7 @@ OwnerDataList::~OwnerDataList() {
     if (list_) ::RemoveWindowSubclass(list_, Procedure, kSubclassId);
 }
 
-void OwnerDataList::SetEntries(std::vector<std::string> entries) {
+void OwnerDataList::SetEntries(ListItems entries) {
     entries_ = std::move(entries);
     ::SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(list_, LB_RESETCONTENT, 0, 0);
@@ -45,18 +45,14 @@ void OwnerDataList::FitRowsTo(HFONT font) {
     ::SendMessageW(list_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
 }
 
-const std::string* OwnerDataList::Entry(WPARAM index) const {
-    return index < entries_.size() ? &entries_[index] : nullptr;
-}
-
 void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF back) const {
     const bool selected = (row.itemState & ODS_SELECTED) != 0;
     const COLORREF ground = selected ? ::GetSysColor(COLOR_HIGHLIGHT) : back;
     const COLORREF ink = selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text;
     const UniqueBrush brush(::CreateSolidBrush(ground));
     ::FillRect(row.hDC, &row.rcItem, brush.get());
-    if (const std::string* entry = Entry(row.itemID)) {
-        const std::wstring wide = Wide(ListRowText(*entry));
+    if (Holds(row.itemID)) {
+        const std::wstring wide = Row(row.itemID);
         RECT place = row.rcItem;
         place.left += kTextIndent;
         ::SetTextColor(row.hDC, ink);
@@ -66,6 +62,8 @@ void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF b
     }
     if ((row.itemState & ODS_FOCUS) != 0) ::DrawFocusRect(row.hDC, &row.rcItem);
 }
+
+std::wstring OwnerDataList::Row(WPARAM index) const { return Wide(ListRow(entries_, index)); }
 
 LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR, DWORD_PTR self) {
@@ -77,13 +75,11 @@ LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam
             return ::DefSubclassProc(list, message, wParam, lParam);
         // A row reads as it shows.
         case LB_GETTEXTLEN:
-            if (const std::string* entry = owner.Entry(wParam)) {
-                return static_cast<LRESULT>(Wide(ListRowText(*entry)).size());
-            }
+            if (owner.Holds(wParam)) return static_cast<LRESULT>(owner.Row(wParam).size());
             return LB_ERR;
         case LB_GETTEXT:
-            if (const std::string* entry = owner.Entry(wParam)) {
-                const std::wstring wide = Wide(ListRowText(*entry));
+            if (owner.Holds(wParam)) {
+                const std::wstring wide = owner.Row(wParam);
                 auto* buffer = reinterpret_cast<wchar_t*>(lParam);
                 if (!buffer) return LB_ERR;
                 std::memcpy(buffer, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));

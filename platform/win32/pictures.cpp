@@ -15,13 +15,24 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-bool IsIconName(std::string_view name) {
-    constexpr std::string_view kSuffix = ".ico";
-    if (name.size() < kSuffix.size()) return false;
-    const std::string_view tail = name.substr(name.size() - kSuffix.size());
-    return std::equal(tail.begin(), tail.end(), kSuffix.begin(), [](char a, char b) {
+bool EndsWith(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
     });
+}
+
+bool IsIconName(std::string_view name) { return EndsWith(name, ".ico"); }
+
+// The picture's format by its name, so that one decoder is asked rather than every one the
+// system has made to probe the bytes; null for a name of no known format.
+const GUID* ContainerFormat(std::string_view name) {
+    if (EndsWith(name, ".png")) return &GUID_ContainerFormatPng;
+    if (EndsWith(name, ".gif")) return &GUID_ContainerFormatGif;
+    if (EndsWith(name, ".jpg") || EndsWith(name, ".jpeg")) return &GUID_ContainerFormatJpeg;
+    if (EndsWith(name, ".bmp")) return &GUID_ContainerFormatBmp;
+    return nullptr;
 }
 
 int IconId(std::string_view name) {
@@ -43,7 +54,25 @@ std::basic_string_view<BYTE> ResourceBytes(std::string_view name) {
     return {static_cast<const BYTE*>(bytes), ::SizeofResource(module, found)};
 }
 
-ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_view<BYTE> bytes) {
+ComPtr<IWICBitmapDecoder> DecoderFor(IWICImagingFactory& factory, const GUID* format,
+                                     IWICStream& stream) {
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (format) {
+        if (FAILED(factory.CreateDecoder(*format, nullptr, &decoder)) ||
+            FAILED(decoder->Initialize(&stream, WICDecodeMetadataCacheOnDemand))) {
+            return nullptr;
+        }
+        return decoder;
+    }
+    if (FAILED(factory.CreateDecoderFromStream(&stream, nullptr, WICDecodeMetadataCacheOnDemand,
+                                               &decoder))) {
+        return nullptr;
+    }
+    return decoder;
+}
+
+ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, const GUID* format,
+                                std::basic_string_view<BYTE> bytes) {
     ComPtr<IWICStream> stream;
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
@@ -51,8 +80,7 @@ ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_v
     if (FAILED(factory.CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()),
                                             static_cast<DWORD>(bytes.size()))) ||
-        FAILED(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnLoad,
-                                               &decoder)) ||
+        !(decoder = DecoderFor(factory, format, *stream.Get())) ||
         FAILED(decoder->GetFrame(0, &frame))) {
         return nullptr;
     }
@@ -66,43 +94,75 @@ ComPtr<IWICBitmapSource> Decode(IWICImagingFactory& factory, std::basic_string_v
     return converter;
 }
 
-ComPtr<IWICBitmapSource> Scaled(IWICImagingFactory& factory, ComPtr<IWICBitmapSource> source,
-                                SIZE size) {
-    UINT width = 0;
-    UINT height = 0;
-    if (SUCCEEDED(source->GetSize(&width, &height)) && static_cast<LONG>(width) == size.cx &&
-        static_cast<LONG>(height) == size.cy) {
-        return source;
-    }
-    ComPtr<IWICBitmapScaler> scaler;
-    if (FAILED(factory.CreateBitmapScaler(&scaler)) ||
-        FAILED(scaler->Initialize(source.Get(), static_cast<UINT>(size.cx),
-                                  static_cast<UINT>(size.cy), WICBitmapInterpolationModeFant))) {
-        return nullptr;
-    }
-    return scaler;
-}
-
-UniqueBitmap ToBitmap(IWICBitmapSource& source, SIZE& size) {
-    UINT width = 0;
-    UINT height = 0;
-    if (FAILED(source.GetSize(&width, &height)) || width == 0 || height == 0) return nullptr;
+// A 32-bit bitmap, top row first as WIC gives its rows, and where its pixels are.
+UniqueBitmap NewBitmap(SIZE size, BYTE*& bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first, as WIC gives them
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap) return nullptr;
-    const UINT stride = width * 4;
-    if (FAILED(source.CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
-        return nullptr;
-    }
-    size = {static_cast<LONG>(width), static_cast<LONG>(height)};
+    void* pixels = nullptr;
+    UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    bits = static_cast<BYTE*>(pixels);
     return bitmap;
+}
+
+struct Decoded {
+    UniqueBitmap bitmap;
+    SIZE size{};
+    bool opaque = true;
+};
+
+Decoded ToBitmap(IWICBitmapSource& source) {
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(source.GetSize(&width, &height)) || width == 0 || height == 0) return {};
+    const SIZE size{static_cast<LONG>(width), static_cast<LONG>(height)};
+    BYTE* bits = nullptr;
+    UniqueBitmap bitmap = NewBitmap(size, bits);
+    if (!bitmap) return {};
+    const UINT stride = width * 4;
+    if (FAILED(source.CopyPixels(nullptr, stride, stride * height, bits))) return {};
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < std::size_t{stride} * height && opaque; alpha += 4) {
+        opaque = bits[alpha] == 0xFF;
+    }
+    return {std::move(bitmap), size, opaque};
+}
+
+// The picture stretched by GDI, which costs a fraction of the codecs' own scaler. An opaque
+// picture is smoothed (halftone), which leaves its alpha undefined, so it is made opaque
+// again; one with transparent parts is stretched with its alpha.
+UniqueBitmap Stretched(const Decoded& picture, SIZE size) {
+    BYTE* bits = nullptr;
+    UniqueBitmap stretched = NewBitmap(size, bits);
+    if (!stretched) return nullptr;
+    const HDC target = ::CreateCompatibleDC(nullptr);
+    const HDC source = ::CreateCompatibleDC(nullptr);
+    const HGDIOBJ previousTarget = ::SelectObject(target, stretched.get());
+    const HGDIOBJ previousSource = ::SelectObject(source, picture.bitmap.get());
+    bool drawn = false;
+    if (picture.opaque) {
+        ::SetStretchBltMode(target, HALFTONE);
+        ::SetBrushOrgEx(target, 0, 0, nullptr);
+        drawn = ::StretchBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, picture.size.cx,
+                             picture.size.cy, SRCCOPY) != FALSE;
+        ::GdiFlush();
+        const std::size_t pixels =
+            static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy);
+        for (std::size_t i = 0; i < pixels; ++i) bits[i * 4 + 3] = 0xFF;
+    } else {
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        drawn = ::GdiAlphaBlend(target, 0, 0, size.cx, size.cy, source, 0, 0, picture.size.cx,
+                                picture.size.cy, blend) != FALSE;
+    }
+    ::SelectObject(source, previousSource);
+    ::SelectObject(target, previousTarget);
+    ::DeleteDC(source);
+    ::DeleteDC(target);
+    return drawn ? std::move(stretched) : nullptr;
 }
 
 // The factory straight from the codecs' library, which can then be let go; COM stays started
@@ -160,21 +220,19 @@ std::unique_ptr<Picture> Picture::Load(std::string_view name, PictureCodecs& cod
     if (bytes.empty()) return nullptr;
     IWICImagingFactory* factory = codecs.Factory();
     if (!factory) return nullptr;
-    ComPtr<IWICBitmapSource> source = Decode(*factory, bytes);
-    if (source && !size) {
-        UINT width = 0;
-        UINT height = 0;
-        if (SUCCEEDED(source->GetSize(&width, &height))) {
-            size = SIZE{PicturePixels(static_cast<int>(width), dpi),
-                        PicturePixels(static_cast<int>(height), dpi)};
-        }
-    }
-    if (source && size) source = Scaled(*factory, source, *size);
+    const ComPtr<IWICBitmapSource> source = Decode(*factory, ContainerFormat(name), bytes);
     if (!source) return nullptr;
-    SIZE decoded{};
-    UniqueBitmap bitmap = ToBitmap(*source.Get(), decoded);
-    if (!bitmap) return nullptr;
-    return std::unique_ptr<Picture>(new Picture(std::move(bitmap), nullptr, decoded));
+    Decoded decoded = ToBitmap(*source.Get());
+    if (!decoded.bitmap) return nullptr;
+    if (!size)
+        size = SIZE{PicturePixels(decoded.size.cx, dpi), PicturePixels(decoded.size.cy, dpi)};
+    if (size->cx <= 0 || size->cy <= 0) return nullptr;
+    if (size->cx == decoded.size.cx && size->cy == decoded.size.cy) {
+        return std::unique_ptr<Picture>(new Picture(std::move(decoded.bitmap), nullptr, *size));
+    }
+    UniqueBitmap stretched = Stretched(decoded, *size);
+    if (!stretched) return nullptr;
+    return std::unique_ptr<Picture>(new Picture(std::move(stretched), nullptr, *size));
 }
 
 void Picture::Draw(HDC dc, int left, int top) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "colours.h"
 #include "controlkinds.h"
 #include "fonts.h"
 #include "labelcaption.h"
@@ -224,6 +225,8 @@ void Win32Window::RebuildMenuBar() {
 // --- Measuring
 
 Dpi Win32Window::ScreenDpi() const { return services_.ScreenDpi(); }
+
+SchemeColours Win32Window::Scheme() const { return SystemScheme(); }
 
 bool Win32Window::FaceInstalled(std::string_view face) const { return SystemDrawsFace(face); }
 

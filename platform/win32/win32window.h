@@ -41,6 +41,7 @@ public:
     void MakeMenus() override;
     void Built() override;
     Dpi ScreenDpi() const override;
+    SchemeColours Scheme() const override;
     bool FaceInstalled(std::string_view face) const override;
     TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
                            int wrapWidth) const override;
@@ -55,7 +56,7 @@ public:
     void SetShown(std::size_t control, bool on) override;
     void SetEnabled(std::size_t control, bool on) override;
     void SetChecked(std::size_t control, bool on) override;
-    void SetListItems(std::size_t control, std::vector<std::string> items) override;
+    void SetListItems(std::size_t control, ListItems items) override;
     void SetDescription(std::size_t control, std::string_view text) override;
     void SetMenuShown(std::size_t menu, bool on) override;
     void Focus(std::optional<std::size_t> control) override;

@@ -43,7 +43,7 @@ void Win32Window::SetChecked(std::size_t index, bool on) {
     }
 }
 
-void Win32Window::SetListItems(std::size_t index, std::vector<std::string> items) {
+void Win32Window::SetListItems(std::size_t index, ListItems items) {
     if (OwnerDataList* list = controls_[index].list.get()) list->SetEntries(std::move(items));
 }
 

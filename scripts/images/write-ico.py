@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes a Windows icon of 16-colour (4 bits per pixel) DIB images with AND masks.
+"""Writes a Windows icon of 16-colour (4 bits per pixel) DIB images with AND masks, or one of
+32-bit images with alpha.
 
 ImageMagick only writes icons of 8 bits and more, and the windows want the classic
 16-colour ones. Every image uses the standard 16-colour palette below; a pixel of any
@@ -8,6 +9,9 @@ other colour is an error, so a missed colour reduction cannot slip through.
   write-ico.py --palette OUT.ppm          the palette as a 16x1 picture, for "convert -remap"
   write-ico.py OUT.ico COLOUR.ppm MASK.pgm [COLOUR.ppm MASK.pgm ...]
       MASK is white where the icon is opaque; each pair becomes one image, in the given order.
+  write-ico.py --alpha OUT.ico IMAGE [IMAGE ...]
+      each IMAGE an 8-bit RGB_ALPHA .pam, stored as a 32-bit DIB, or a 256-pixel .png, stored
+      as it is (the compressed form that Windows reads for that size); in the given order.
 """
 import struct
 import sys
@@ -80,22 +84,79 @@ def dib(colour_path, mask_path):
     return width, height, header + palette + pixels
 
 
-def write_ico(out, pairs):
-    images = [dib(c, m) for c, m in pairs]
+def read_pam(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    end = data.index(b"ENDHDR\n") + len(b"ENDHDR\n")
+    fields = dict(line.split(b" ", 1) for line in data[:end].split(b"\n")[1:-2])
+    if not data.startswith(b"P7\n") or fields.get(b"TUPLTYPE") != b"RGB_ALPHA" or \
+            fields.get(b"MAXVAL") != b"255":
+        sys.exit(f"{path}: expected an 8-bit RGB_ALPHA PAM file")
+    width, height = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
+    pixels = data[end:end + width * height * 4]
+    if len(pixels) != width * height * 4:
+        sys.exit(f"{path}: truncated")
+    return width, height, pixels
+
+
+def alpha_dib(path):
+    width, height, rgba = read_pam(path)
+    if width != height or width >= 256:
+        sys.exit(f"{path}: a 32-bit DIB image is square and under 256 pixels")
+    and_stride = (width + 31) // 32 * 4
+    xor_rows, and_rows = [], []
+    for y in range(height):
+        row, bits = bytearray(), bytearray(and_stride)
+        for x in range(width):
+            r, g, b, a = rgba[4 * (y * width + x):4 * (y * width + x) + 4]
+            row += bytes((b, g, r, a))
+            # The mask for systems that draw without alpha: set where fully transparent.
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        xor_rows.append(bytes(row))
+        and_rows.append(bytes(bits))
+    pixels = b"".join(reversed(xor_rows)) + b"".join(reversed(and_rows))
+    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, len(pixels), 0, 0, 0, 0)
+    return width, height, 0, 32, header + pixels
+
+
+def png_image(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    # IHDR comes first: width, height, bit depth, colour type (6, RGBA).
+    width, height, depth, colour = struct.unpack(">IIBB", data[16:26])
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or (width, height, depth, colour) != (256, 256, 8, 6):
+        sys.exit(f"{path}: expected a 256-pixel 8-bit RGBA PNG")
+    return width, height, 0, 32, data
+
+
+def write_images(out, images):
     offset = 6 + 16 * len(images)
     entries, blobs = b"", b""
-    for width, height, blob in images:
-        entries += struct.pack("<BBBBHHII", width, height, 16, 0, 1, 4, len(blob), offset)
+    for width, height, colours, bits, blob in images:
+        # A side of 256 is written as 0.
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, colours, 0, 1, bits,
+                               len(blob), offset)
         blobs += blob
         offset += len(blob)
     with open(out, "wb") as f:
         f.write(struct.pack("<HHH", 0, 1, len(images)) + entries + blobs)
 
 
+def write_ico(out, pairs):
+    write_images(out, [(w, h, 16, 4, blob) for w, h, blob in (dib(c, m) for c, m in pairs)])
+
+
+def write_alpha_ico(out, paths):
+    write_images(out, [png_image(p) if p.endswith(".png") else alpha_dib(p) for p in paths])
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "--palette":
         with open(argv[2], "wb") as f:
             f.write(b"P6\n16 1\n255\n" + b"".join(bytes(c) for c in PALETTE))
+    elif len(argv) >= 4 and argv[1] == "--alpha":
+        write_alpha_ico(argv[2], argv[3:])
     elif len(argv) >= 4 and len(argv) % 2 == 0:
         write_ico(argv[1], list(zip(argv[2::2], argv[3::2])))
     else:

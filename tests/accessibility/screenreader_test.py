@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 import pyatspi
@@ -119,9 +120,10 @@ class Events:
 
 
 class Program:
-    """The program started from a copy in a temporary folder, with Qt's bridge on."""
+    """The program started from a copy in a temporary folder, with Qt's bridge on. Its output
+    goes through a pipe, which no limit on file sizes cuts short, into output()."""
 
-    def __init__(self, binary, folder, preexec_fn=None):
+    def __init__(self, binary, folder, wrapper=()):
         self.folder = folder
         copy = os.path.join(folder, "ondamar")
         shutil.copy(binary, copy)
@@ -129,10 +131,20 @@ class Program:
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    XDG_RUNTIME_DIR=runtime, HOME=folder)
-        self.log = open(os.path.join(folder, "ondamar.log"), "w")
-        self.process = subprocess.Popen([copy], cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                                        stdout=self.log, stderr=subprocess.STDOUT,
-                                        preexec_fn=preexec_fn)
+        self.process = subprocess.Popen(list(wrapper) + [copy], cwd=folder, env=env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT)
+        self._output = []
+        # Read as it comes, so a full pipe never holds the program up.
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        for line in iter(self.process.stdout.readline, b""):
+            self._output.append(line)
+
+    def output(self):
+        return b"".join(self._output).decode(errors="replace")
 
     def application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -150,7 +162,7 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        self.log.close()
+        self._reader.join(timeout=10)
 
 
 def start_bus_launcher(launcher, folder):
@@ -367,8 +379,7 @@ def main():
             return 0
         except Failure as failure:
             print("FAIL:", failure)
-            with open(os.path.join(folder, "ondamar.log")) as log:
-                print("--- program output ---\n" + log.read())
+            print("--- program output ---\n" + program.output())
             return 1
         finally:
             program.stop()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ protected:
     ScriptedRandom random;
     std::vector<SavedRecord> saved;
     FameSaveResult saveResult;
+    // What the window's events do while the save waits for the file.
+    std::function<void()> whileSaving;
     GameSession session{view, random, [this](const std::string& name, std::int16_t count) {
+                            if (whileSaving) whileSaving();
                             saved.push_back({name, count});
                             return saveResult;
                         }};

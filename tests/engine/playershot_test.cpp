@@ -150,6 +150,32 @@ TEST_F(PlayerWin, ClicksAfterTheWinDoNothing) {
     EXPECT_EQ(saved.size(), 1u);
 }
 
+// The save may run the window's events while it waits for the file: the game's own commands
+// among them do nothing then, as while the computer places its fleet.
+TEST_F(PlayerWin, TheGamesCommandsDoNothingWhileTheRecordIsSaved) {
+    HitAllButTheLast();
+    view.names.push_back("Ana");
+    std::size_t logged = 0;
+    whileSaving = [&] {
+        logged = view.log.size();
+        session.ConfirmReset();
+        session.FirePlayerShot(81);
+        session.PlacePlayerShip(95);
+        session.PlacementTick();
+        session.ComputerTurnTick();
+        EXPECT_EQ(view.log.size(), logged) << view.log.back();
+    };
+    session.FirePlayerShot(80);
+    EXPECT_EQ(saved, (std::vector<SavedRecord>{{"Ana", 13}}));
+    EXPECT_TRUE(state().gameOver);
+    EXPECT_EQ(state().computerTurns, 14);
+    whileSaving = nullptr;
+    view.ClearRecords();
+    session.ConfirmReset();
+    ASSERT_FALSE(view.notices.empty()) << "the game answers again once saved";
+    EXPECT_EQ(view.notices.front().text, "¿Está seguro?");
+}
+
 TEST_F(PlayerWin, ARecordThatCannotBeSavedIsToldAndTheWinStands) {
     HitAllButTheLast();
     saveResult = {false, "permiso denegado"};

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The real program finds the place of its hall of fame from odd folders: a program folder whose
-# name is not valid UTF-8, one deeper than the system's path limit, and (Linux) an installed
-# program that the player cannot write, with a relative XDG_DATA_HOME, which is invalid and
-# ignored. Each time the program is copied there and started; the file its main window makes
-# at load shows where it keeps the hall of fame.
+# name is not valid UTF-8, one deeper than the system's path limit, one where a named pipe or a
+# device stands in fame.txt's place (the user's data folder takes the hall of fame, and the
+# pipe is not waited on), and (Linux) an installed program that the player cannot write, with
+# a relative XDG_DATA_HOME, which is invalid and ignored. Each time the program is copied there
+# and started; the file its main window makes at load shows where it keeps the hall of fame.
 #   fame_folder_program_test.sh PROGRAM [RUNNER...]   (RUNNER: wine64, for the Windows build)
 set -euo pipefail
 program=$1
@@ -75,6 +76,19 @@ done
 enter "${parts[@]}"
 where=$(landing fame.txt "$wrong/fame.txt")
 [ "$where" = beside ] || fail "a program folder deeper than $limit bytes: the hall of fame went $where"
+
+# A pipe that nobody reads, and a device, in fame.txt's place: neither can hold a hall of fame.
+for kind in pipe device; do
+  enter "$kind"
+  if [ "$kind" = pipe ]; then mkfifo fame.txt; else ln -s /dev/null fame.txt; fi
+  where=$(landing never-made "$wrong/fame.txt")
+  [ "$where" = elsewhere ] || fail "a $kind in fame.txt's place: the hall of fame went $where"
+  if [ "$kind" = pipe ]; then
+    [ -p fame.txt ] || fail "the pipe in fame.txt's place was replaced"
+  else
+    [ "$(readlink fame.txt)" = /dev/null ] || fail "the link to a device was replaced"
+  fi
+done
 
 if [ ${#runner[@]} -eq 0 ]; then
   # Installed where the player cannot write, with a relative data home: the player's home

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <csignal>
@@ -316,6 +320,76 @@ TEST_F(FameFolder, MissingFolderIsNotCreated) {
     EXPECT_FALSE(AppendFameRecord(folder / "missing", "Marinero", 23).saved);
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }
+
+#ifndef _WIN32
+// ---- What the player is told of a place that is no file of theirs ----
+
+struct RefusedPlaceCase {
+    std::string label;
+    void (*prepare)(const fs::path& folder);  // makes the place of fame.txt in the folder
+    std::string reason;
+};
+
+void PrintTo(const RefusedPlaceCase& c, std::ostream* out) { *out << c.label; }
+
+class FameFileRefusedPlace : public FameFolder,
+                             public ::testing::WithParamInterface<RefusedPlaceCase> {};
+
+TEST_P(FameFileRefusedPlace, AWinSaysWhatIsWrongAndWritesNothing) {
+    GetParam().prepare(folder);
+    const fs::path target = folder / "other.txt";  // where a link leads, made or not
+    const bool targetThere = fs::exists(target);
+    const FameSaveResult result = AppendFameRecord(folder, "Marinero", 23);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.reason, GetParam().reason);
+    EXPECT_EQ(EnsureFameFile(folder).reason, GetParam().reason);
+    EXPECT_EQ(fs::exists(target), targetThere) << "a file was made where the link points";
+    if (targetThere) {
+        EXPECT_EQ(fs::file_size(target), 0u) << "the link's target was written";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FameFileRefusedPlace,
+    ::testing::Values(
+        RefusedPlaceCase{"Pipe",
+                         [](const fs::path& folder) {
+                             ASSERT_EQ(mkfifo((folder / "fame.txt").c_str(), 0600), 0);
+                         },
+                         "fame.txt es una tubería con nombre, no un archivo"},
+        RefusedPlaceCase{
+            "Device",
+            [](const fs::path& folder) { fs::create_symlink("/dev/null", folder / "fame.txt"); },
+            "fame.txt es un dispositivo, no un archivo"},
+        RefusedPlaceCase{"LinkToAnotherUsersFile",
+                         [](const fs::path& folder) {
+                             std::ofstream(folder / "other.txt");
+                             ASSERT_EQ(chown((folder / "other.txt").c_str(), 65534, 65534), 0);
+                             fs::create_symlink(folder / "other.txt", folder / "fame.txt");
+                         },
+                         "fame.txt es un enlace a un archivo de otro usuario"},
+        RefusedPlaceCase{"LinkToNothing",
+                         [](const fs::path& folder) {
+                             fs::create_symlink(folder / "other.txt", folder / "fame.txt");
+                         },
+                         "fame.txt es un enlace a un archivo que no existe"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(FameFolder, AWinGivesUpOnAFileThatAnotherProgramKeepsLockedServingTheWindowMeanwhile) {
+    WriteFileBytes("\"Bea\",\" 40\"\r\n");
+    // Another program that only reads the file, and holds every copy's lock.
+    const int other = open(File().c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    int served = 0;
+    const FameSaveResult result = AppendFameRecord(folder, "Marinero", 23, [&] { ++served; });
+    close(other);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.reason, "el archivo está en uso por otro programa");
+    EXPECT_GT(served, 50) << "the window was served only " << served << " times";
+    EXPECT_EQ(FileBytes(), "\"Bea\",\" 40\"\r\n");
+}
+#endif
 
 #ifndef _WIN32
 // ---- A write that fails part of the way ----

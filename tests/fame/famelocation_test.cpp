@@ -31,7 +31,17 @@ namespace {
 
 // The program's folder, and what stands in it under the name fame.txt.
 enum class Program { writable, readOnly, underARegularFile, unknown };
-enum class File { missing, records, readOnlyRecords, folder, pipe };
+enum class File {
+    missing,
+    records,
+    readOnlyRecords,
+    folder,
+    pipe,
+    device,
+    linkToOwnRecords,
+    linkToAnotherUsersRecords,
+    linkToNothing
+};
 enum class User { missing, records, underARegularFile, emptyPath };
 enum class Place { program, user };
 
@@ -73,6 +83,11 @@ bool CanOpen(const fs::path& file, int flags) {
 std::string Snapshot(const fs::path& path) {
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(path, ignored);
+    if (fs::is_symlink(status)) {
+        const fs::path target = fs::read_symlink(path, ignored);
+        return "link:" + Snapshot(target.is_absolute() ? target : path.parent_path() / target);
+    }
+    if (fs::is_character_file(status)) return "device";
     if (fs::is_directory(status)) return "folder";
     if (fs::is_fifo(status)) return "pipe";
     if (fs::is_regular_file(status)) return "file:" + FileBytes(path);
@@ -140,6 +155,24 @@ protected:
                 // shows as a wrong answer instead of hanging the test.
                 pipeReader_ = open(file.c_str(), O_RDONLY | O_NONBLOCK);
                 ASSERT_GE(pipeReader_, 0);
+                break;
+            case File::device:
+                fs::create_symlink("/dev/null", file);
+                break;
+            case File::linkToOwnRecords:
+            case File::linkToAnotherUsersRecords:
+                fs::create_directory(root_ / "elsewhere");
+                WriteFileBytes(root_ / "elsewhere" / "records.txt", kProgramRecords);
+                if (state == File::linkToAnotherUsersRecords) {
+                    // Another user's, and writable by all: only the rule on links refuses it.
+                    const fs::path target = root_ / "elsewhere" / "records.txt";
+                    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+                    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+                }
+                fs::create_symlink(root_ / "elsewhere" / "records.txt", file);
+                break;
+            case File::linkToNothing:
+                fs::create_symlink(root_ / "nowhere.txt", file);
                 break;
         }
     }
@@ -250,6 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
                      User::records, Place::user, kUserListed, ""},
         LocationCase{"PipeInTheFilesPlace", Program::writable, File::pipe, User::missing,
                      Place::user, kNone, ""},
+        LocationCase{"DeviceInTheFilesPlace", Program::writable, File::device, User::missing,
+                     Place::user, kNone, ""},
+        LocationCase{"LinkToNothingMakesNoFileWhereItPoints", Program::writable,
+                     File::linkToNothing, User::missing, Place::user, kNone, ""},
+        // A link stays the hall of fame as a file does; a win goes through it only into a file
+        // of the player's own.
+        LocationCase{"LinkToOwnRecordsTakesTheWin", Program::writable, File::linkToOwnRecords,
+                     User::missing, Place::program, kProgramListed, ""},
+        LocationCase{"LinkToAnotherUsersRecordsListedAndWinRefused", Program::writable,
+                     File::linkToAnotherUsersRecords, User::missing, Place::program, kProgramListed,
+                     "fame.txt es un enlace a un archivo de otro usuario"},
+        LocationCase{"NeitherUsablePipeSaysSo", Program::writable, File::pipe,
+                     User::underARegularFile, Place::program, kNone,
+                     "fame.txt es una tubería con nombre, no un archivo"},
         LocationCase{"ProgramFolderUnderARegularFile", Program::underARegularFile, File::missing,
                      User::missing, Place::user, kNone, ""},
         LocationCase{"ProgramFolderUnknown", Program::unknown, File::missing, User::missing,

@@ -82,8 +82,8 @@ TEST_F(FameWindowTest, AnEmptyFileGivesAnOpenUnownedWindowWithTwoEmptyLists) {
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
     EXPECT_EQ(window.Owner(), nullptr);
-    EXPECT_EQ(window.ListItems("List1"), Items{});
-    EXPECT_EQ(window.ListItems("List2"), Items{});
+    EXPECT_EQ(window.ListRows("List1"), Items{});
+    EXPECT_EQ(window.ListRows("List2"), Items{});
 }
 
 TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
@@ -93,8 +93,8 @@ TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
         "\"P\xE9rez, Juan\",\" 17\"\r\n"
         "\"Ana\",\" 0\"\r\n");
     FakeWindow& window = Open();
-    EXPECT_EQ(window.ListItems("List1"), (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
-    EXPECT_EQ(window.ListItems("List2"), (Items{" 23", " 5", " 17", " 0"}));
+    EXPECT_EQ(window.ListRows("List1"), (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
+    EXPECT_EQ(window.ListRows("List2"), (Items{" 23", " 5", " 17", " 0"}));
 }
 
 TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
@@ -102,8 +102,8 @@ TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
     std::replace(bytes.begin(), bytes.end(), '@', '\0');
     WriteFameFile(bytes);
     FakeWindow& window = Open();
-    EXPECT_EQ(window.ListItems("List1"), (Items{"Mari?nero", "Ana", "?"}));
-    EXPECT_EQ(window.ListItems("List2"), (Items{" 2?3", " 7", ""}));
+    EXPECT_EQ(window.ListRows("List1"), (Items{"Mari?nero", "Ana", "?"}));
+    EXPECT_EQ(window.ListRows("List2"), (Items{" 2?3", " 7", ""}));
 }
 
 TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
@@ -113,20 +113,47 @@ TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
 
     EXPECT_EQ(&Open(), &first);
     EXPECT_EQ(first.Loads(), 1);
-    EXPECT_EQ(first.ListItems("List1"), Items{"Zoe"});
+    EXPECT_EQ(first.ListRows("List1"), Items{"Zoe"});
 
     first.UserClose();
     FakeWindow& reopened = Open();
-    EXPECT_EQ(reopened.ListItems("List1"), (Items{"Zoe", "Luis"}));
-    EXPECT_EQ(reopened.ListItems("List2"), (Items{" 23", " 7"}));
+    EXPECT_EQ(reopened.ListRows("List1"), (Items{"Zoe", "Luis"}));
+    EXPECT_EQ(reopened.ListRows("List2"), (Items{" 23", " 7"}));
+}
+
+// The lists go with the window, so a large hall of fame is not kept once it is closed.
+TEST_F(FameWindowTest, ClosingTheWindowLetsItsListsGo) {
+    WriteFameFile("\"Zoe\",\" 23\"\r\n\"Luis\",\" 7\"\r\n");
+    FakeWindow& window = Open();
+    ASSERT_EQ(window.ListEntries("List1").size(), 2u);
+    window.UserClose();
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(window.ListEntries("List1"), Items{});
+    EXPECT_EQ(window.ListEntries("List2"), Items{});
+}
+
+// A row shows the start of a name of megabytes without all of it being converted: the start
+// is the whole name's, NUL bytes shown as in the whole.
+TEST_F(FameWindowTest, ARowReadsTheStartOfALongNameAsTheWholeShowsIt) {
+    std::string name(100000, '\xF1');
+    name[1] = '\0';
+    WriteFameFile("\"" + name + "\",\" 12\"\r\n");
+    const ListItems& names = Open().ListEntries("List1");
+    const std::string whole = names[0];
+    const std::string start = names.Shown(0, 9);
+    EXPECT_EQ(whole.size(), 2 * 99999u + 1) << "each ñ is two bytes of UTF-8, the NUL one";
+    EXPECT_GE(start.size(), 9u);
+    EXPECT_LT(start.size(), 100u);
+    EXPECT_EQ(whole.compare(0, start.size(), start), 0) << start;
+    EXPECT_EQ(start.substr(0, 3), "ñ?");
 }
 
 TEST_F(FameWindowTest, AFileThatCannotBeReadGivesAnOpenWindowWithEmptyLists) {
     std::filesystem::create_directory(folder.path() / "fame.txt");
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
-    EXPECT_EQ(window.ListItems("List1"), Items{});
-    EXPECT_EQ(window.ListItems("List2"), Items{});
+    EXPECT_EQ(window.ListRows("List1"), Items{});
+    EXPECT_EQ(window.ListRows("List2"), Items{});
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     bad "metainfo does not launch $id.desktop"
 grep -q "<release version=\"$version\" " "$metainfo" || bad "metainfo does not name release $version"
+# The hall of fame by the name that the game gives it.
+grep -q "Salón de la fama" "$metainfo" || bad "metainfo does not name the \"Salón de la fama\""
 
 [ "$fail" -eq 0 ] && echo "install layout: all checks passed"
 exit "$fail"

@@ -105,8 +105,7 @@ void FakeScreen::SetCaption(std::size_t control, std::string_view caption) {
     controls[control].caption = caption;
 }
 
-void FakeScreen::SetListItems(std::size_t control, std::vector<std::string> items) {
-    for (std::string& item : items) item = std::string(ListRowText(item));
+void FakeScreen::SetListItems(std::size_t control, ListItems items) {
     controls[control].items = std::move(items);
 }
 
@@ -154,7 +153,14 @@ const FakeScreen::Shown& FakeWindow::OnScreen(std::string_view name, int index) 
     return screen_.controls[IndexOf(name, index)];
 }
 
-const std::vector<std::string>& FakeWindow::ListItems(std::string_view name) const {
+std::vector<std::string> FakeWindow::ListRows(std::string_view name) const {
+    const ListItems& entries = ListEntries(name);
+    std::vector<std::string> rows;
+    for (std::size_t row = 0; row < entries.size(); ++row) rows.push_back(ListRow(entries, row));
+    return rows;
+}
+
+const ListItems& FakeWindow::ListEntries(std::string_view name) const {
     return OnScreen(name).items;
 }
 

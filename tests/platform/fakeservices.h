@@ -43,7 +43,7 @@ public:
         FontDesign font;
         int stretch = 100;
         Box place;
-        std::vector<std::string> items;
+        ListItems items;  // as the window gave them
         std::string description;
     };
 
@@ -52,6 +52,7 @@ public:
     void MakeControl(std::size_t control) override;
     void MakeMenus() override;
     Dpi ScreenDpi() const override { return {}; }
+    SchemeColours Scheme() const override { return StandardScheme(); }
     bool FaceInstalled(std::string_view face) const override { return FakeSystemHoldsFace(face); }
     TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
                            int wrapWidth) const override;
@@ -66,7 +67,7 @@ public:
     void SetShown(std::size_t control, bool on) override { controls[control].shown = on; }
     void SetEnabled(std::size_t control, bool on) override { controls[control].enabled = on; }
     void SetChecked(std::size_t control, bool on) override { controls[control].checked = on; }
-    void SetListItems(std::size_t control, std::vector<std::string> items) override;
+    void SetListItems(std::size_t control, ListItems items) override;
     void SetDescription(std::size_t control, std::string_view text) override;
     void SetMenuShown(std::size_t menu, bool on) override { menus[menu] = on; }
     void Focus(std::optional<std::size_t> control) override { focus = control; }
@@ -154,7 +155,9 @@ public:
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
     const FakeScreen::Shown& OnScreen(std::string_view name, int index = -1) const;
-    const std::vector<std::string>& ListItems(std::string_view name) const;
+    // A list's rows as they show, and the entries it was given.
+    std::vector<std::string> ListRows(std::string_view name) const;
+    const ListItems& ListEntries(std::string_view name) const;
     const FakeScreen& Screen() const { return screen_; }
     const WindowDesign& Design() const { return Model().Design(); }
     int Loads() const { return counting.loads; }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -105,6 +106,42 @@ private slots:
         // The names are white letters above the band, the boat's hull is yellow.
         QVERIFY(countPixels(title.copy(0, 0, 239, 90), qRgb(255, 255, 255)) > 500);
         QVERIFY(countPixels(title.copy(0, 90, 104, 50), qRgb(255, 255, 0)) > 100);
+    }
+
+    // Each render for screens of twice the density is a PNG of twice its picture's size that
+    // shows the same drawing: brought down to the picture's size, it differs from it only
+    // where the picture's own pixels had to round its edges.
+    void twiceRenderIsItsPictureAtTwiceTheSize_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("title") << "title.gif";
+        QTest::newRow("strip") << "strip.jpg";
+        QTest::newRow("about picture") << "aboutpic.png";
+        QTest::newRow("splash logo") << "logo.png";
+    }
+
+    void twiceRenderIsItsPictureAtTwiceTheSize() {
+        QFETCH(QString, picture);
+        QImageReader reader(QStringLiteral(":/png/%1@2x.png").arg(picture));
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        const QImage twice = reader.read().convertToFormat(QImage::Format_RGB32);
+        const QImage once =
+            QImage(QLatin1String(":/") + picture).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!twice.isNull() && !once.isNull());
+        QCOMPARE(twice.size(), once.size() * 2);
+        const QImage down =
+            twice.scaled(once.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        for (int y = 0; y < once.height(); ++y) {
+            for (int x = 0; x < once.width(); ++x) {
+                const QRgb a = once.pixel(x, y);
+                const QRgb b = down.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double mean = double(difference) / (3.0 * once.width() * once.height());
+        QVERIFY2(mean < 8, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
     }
 
     void stripIsProgressive() {

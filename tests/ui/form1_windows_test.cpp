@@ -42,18 +42,18 @@ TEST(Form1Windows, AHallOfFameRecordAddedWhileItIsOpenShowsOnlyOnceItIsOpenedAga
     game.Menu("mnuFama");
     game.Menu("mnuFama");
     FakeWindow& open = game.services.Get("frmFame");
-    EXPECT_EQ(open.ListItems("List1"), (std::vector<std::string>{"Marinero", ""}));
-    EXPECT_EQ(open.ListItems("List2"), (std::vector<std::string>{" 23", " 40"}));
+    EXPECT_EQ(open.ListRows("List1"), (std::vector<std::string>{"Marinero", ""}));
+    EXPECT_EQ(open.ListRows("List2"), (std::vector<std::string>{" 23", " 40"}));
 
     AppendFameRecord(game.FameFolder(), "Ana", 15);
     game.Menu("mnuFama");
-    EXPECT_EQ(open.ListItems("List1"), (std::vector<std::string>{"Marinero", ""}));
+    EXPECT_EQ(open.ListRows("List1"), (std::vector<std::string>{"Marinero", ""}));
 
     open.UserClose();
     game.Menu("mnuFama");
     FakeWindow& reopened = game.services.Get("frmFame");
-    EXPECT_EQ(reopened.ListItems("List1"), (std::vector<std::string>{"Marinero", "", "Ana"}));
-    EXPECT_EQ(reopened.ListItems("List2"), (std::vector<std::string>{" 23", " 40", " 15"}));
+    EXPECT_EQ(reopened.ListRows("List1"), (std::vector<std::string>{"Marinero", "", "Ana"}));
+    EXPECT_EQ(reopened.ListRows("List2"), (std::vector<std::string>{" 23", " 40", " 15"}));
 }
 
 TEST(Form1Windows, AWinWhileTheHallOfFameIsOpenShowsAfterItIsOpenedAgain) {
@@ -61,10 +61,10 @@ TEST(Form1Windows, AWinWhileTheHallOfFameIsOpenShowsAfterItIsOpenedAgain) {
     game.Menu("mnuFama");
     game.WinTheGame();
     ASSERT_TRUE(game.State().gameOver);
-    EXPECT_TRUE(game.services.Get("frmFame").ListItems("List1").empty());
+    EXPECT_TRUE(game.services.Get("frmFame").ListRows("List1").empty());
     game.services.Get("frmFame").UserClose();
     game.Menu("mnuFama");
-    EXPECT_EQ(game.services.Get("frmFame").ListItems("List1"),
+    EXPECT_EQ(game.services.Get("frmFame").ListRows("List1"),
               std::vector<std::string>{"Marinero"});
 }
 

@@ -88,7 +88,7 @@ public:
         return game_.services.Get(window).Caption({control});
     }
     std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
-        return game_.services.Get(window).ListItems(list);
+        return game_.services.Get(window).ListRows(list);
     }
     bool ClickIn(std::string_view window, std::string_view control) override {
         FakeWindow* found = game_.services.Find(window);

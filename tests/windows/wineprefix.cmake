@@ -1,5 +1,14 @@
 # Makes (or brings up to date) the Wine prefix named by WINEPREFIX, then waits until Wine has
 # finished with it.
+
+# Wine's menu builder would copy the prefix's Start-menu entries and file associations into the
+# menus of whoever runs the tests. Off while the prefix is made, and in the prefix itself for
+# every program that runs in it later, whatever its environment.
+if(DEFINED ENV{WINEDLLOVERRIDES} AND NOT "$ENV{WINEDLLOVERRIDES}" STREQUAL "")
+  set(ENV{WINEDLLOVERRIDES} "winemenubuilder.exe=d;$ENV{WINEDLLOVERRIDES}")
+else()
+  set(ENV{WINEDLLOVERRIDES} "winemenubuilder.exe=d")
+endif()
 execute_process(COMMAND ${WINE} wineboot --init RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "wineboot --init failed: ${result}")
@@ -11,6 +20,12 @@ execute_process(COMMAND ${WINE} reg add "HKCU\\Software\\Wine\\X11 Driver" /v Ma
                 OUTPUT_QUIET RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "setting Wine's X11 driver to manage its windows failed: ${result}")
+endif()
+execute_process(COMMAND ${WINE} reg add "HKCU\\Software\\Wine\\DllOverrides"
+                        /v winemenubuilder.exe /d "" /f
+                OUTPUT_QUIET RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "turning Wine's menu builder off failed: ${result}")
 endif()
 # Wine's own fonts (Tahoma, the dialog font, the title bar's glyphs) as Debian's fonts-wine
 # installs them, where this Wine does not look for them: into the prefix's font folder.

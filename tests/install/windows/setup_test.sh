@@ -5,9 +5,9 @@
 # started from the entry's target keeps fame.txt beside itself; this version's setup over an
 # older one's, the same setup again and the uninstaller leave the player's records byte for
 # byte, and the uninstaller takes away the rest.
-# Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE
+# Usage: setup_test.sh CPACK BUILD_DIR VERSION PUBLISHER WINE WINESERVER SETUPPROBE SOURCE_DIR
 set -eu
-cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7
+cpack=$1 build=$2 version=$3 publisher=$4 wine=$5 wineserver=$6 probe=$7 source=$8
 
 scratch=$(mktemp -d)
 trap '"$wineserver" -w; rm -rf "$scratch"' EXIT
@@ -37,9 +37,16 @@ staged_program() {
     echo "${1%/*}/_CPack_Packages/win64/NSIS/$(basename "$1" .exe)/ondamar.exe"
 }
 
+# Where Wine's menu builder would copy the setup's Start-menu entry and the file types it
+# meets: the prefix keeps it off, so both stay empty.
+XDG_DATA_HOME=$scratch/xdg-data XDG_CONFIG_HOME=$scratch/xdg-config
+export XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
 # Wine's answers end in CR LF.
 windows_variable() { "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { "$wine" winepath -u "$1" | tr -d '\r'; }
+windows_path() { "$wine" winepath -w "$1" | tr -d '\r'; }
 
 folder_w="$(windows_variable LOCALAPPDATA)\\Programs\\Ondamar"
 program_w="$folder_w\\ondamar.exe"
@@ -128,10 +135,15 @@ check_removed() {
     ! "$wine" reg query "$folder_key" >/dev/null 2>&1 || bad "$folder_key is still there"
 }
 
-# Its pages speak the game's Spanish: the first one's title is the Spanish language file's.
-title=$("$wine" "$probe" title "$setup" | tr -d '\r')
-[ "$title" = "title: Instalación de Ondamar" ] ||
-    bad "the setup's window is \"$title\", not \"Instalación de Ondamar\""
+# Its pages speak the game's Spanish: the first one's title is the Spanish language file's. The
+# first page shows the game's own picture, as drawn for this prefix's 96 DPI.
+"$wine" "$probe" title "$setup" "$(windows_path "$source/resources/windows/setup-wizard-96.bmp")" |
+    tr -d '\r' >"$scratch/first-page"
+cat "$scratch/first-page"
+grep -qx "title: Instalación de Ondamar" "$scratch/first-page" ||
+    bad "the setup's window is not \"Instalación de Ondamar\""
+grep -qx "picture: shown" "$scratch/first-page" ||
+    bad "the setup's first page does not show the game's picture"
 
 echo "== installed and removed unplayed"
 run_setup
@@ -155,6 +167,55 @@ fi
 printf '"Marinero"," 23"\r\n"Jos\351"," 7"\r\n' >>"$folder/fame.txt"
 cp "$folder/fame.txt" "$scratch/fame.txt"
 
+echo "== this version's setup and the uninstaller beside the running game and a held file"
+# Everything the two may change: the folder's files and their bytes, the shortcuts, the entry.
+snapshot() {
+    (cd "$folder" && find . -type f -exec md5sum {} + | sort)
+    md5sum "$menu_link" "$desktop/Ondamar.lnk"
+    "$wine" reg query "$key" | tr -d '\r' | sort
+}
+flag_w='C:\ondamar-held'
+flag=$(unix_path "$flag_w")
+# hold WHAT ARGUMENT...: the probe keeps the game open, or a file held, until release.
+hold() {
+    rm -f "$flag"
+    "$wine" "$probe" "$@" "$flag_w" >"$scratch/hold.log" 2>&1 &
+    holder=$!
+    waited=0
+    while [ ! -e "$flag" ] && [ "$waited" -lt 300 ] && kill -0 "$holder" 2>/dev/null; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    [ -e "$flag" ] || { cat "$scratch/hold.log"; die "the probe could not hold $*"; }
+}
+release() {
+    rm -f "$flag"
+    wait "$holder" || { cat "$scratch/hold.log"; bad "the probe did not end as asked"; }
+}
+# refused WHAT COMMAND...: a silent run that must end in failure and change nothing.
+refused() {
+    what=$1
+    shift
+    snapshot >"$scratch/before"
+    # Both run to their end in place; the game keeps Wine's server up meanwhile.
+    if "$wine" "$@"; then bad "$what ended in success"; else echo "$what: refused, exit $?"; fi
+    snapshot >"$scratch/after"
+    diff -u "$scratch/before" "$scratch/after" >&2 || bad "$what changed the installed game"
+}
+older_program=$(staged_program "$older_setup")
+# In place, so that its own exit code comes back rather than that of the copy it would start.
+in_place_uninstaller() { refused "$1" "$uninstaller_w" /S "_?=$folder_w"; }
+
+hold hold "$program_w" "Ondamar 1.8"
+refused "the setup beside the running game" "$setup" /S
+in_place_uninstaller "the uninstaller beside the running game"
+release
+hold hold-file "$folder_w\\README.md"
+refused "the setup beside a held README.md" "$setup" /S
+in_place_uninstaller "the uninstaller beside a held README.md"
+release
+cmp -s "$older_program" "$folder/ondamar.exe" || bad "the older program is no longer in place"
+
 run_setup
 check_installed
 cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the newer setup changed fame.txt"
@@ -167,6 +228,10 @@ check_removed
 cmp "$scratch/fame.txt" "$folder/fame.txt" || bad "the uninstaller changed or removed fame.txt"
 left=$(ls -A "$folder" 2>&1 || true)
 [ "$left" = fame.txt ] || bad "the programs folder holds \"$left\", not fame.txt alone"
+
+"$wineserver" -w
+menus=$(find "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" -type f)
+[ -z "$menus" ] || bad "Wine's menu builder made entries outside the prefix: $menus"
 
 [ "$fail" -eq 0 ] && echo "windows setup: all checks passed"
 exit "$fail"

@@ -123,7 +123,7 @@ public:
     }
     bool BlockedOnScreen(Window& window) override { return Fake(window).Screen().held; }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
-        return Fake(window).ListItems(control.name);
+        return Fake(window).ListRows(control.name);
     }
     // The fake draws no frame: the frame is the client area, placed by the form model.
     Box FrameShows(Window& window) override {

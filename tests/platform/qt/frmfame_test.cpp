@@ -1,10 +1,12 @@
 // The real hall-of-fame window over Qt: a window of its own at its fixed size, its headings
-// and two lists as designed, the focus on the names; each list scrolls by itself; names of any
-// size or content take one row beside their own count and read back whole; entries are read, never
-// edited; a file that cannot be read still gives an open window. Readers hear each control by a
-// Spanish name.
+// and two lists as designed, the focus on the names; each list scrolls by itself, a row at a
+// time, and answers the keys, the pointer and the wheel as a list box does, however many rows
+// it has; names of any size or content take one row beside their own count and read back
+// whole; entries are read, never edited; a file that cannot be read still gives an open window.
+// Readers hear each control by a Spanish name, and each row of a list by its entry.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +211,93 @@ private slots:
                                           .arg(count.height());
                 QVERIFY2(name.top() == count.top() && name.height() == count.height(),
                          qPrintable(where));
+            }
+        }
+    }
+
+    // Rows stand at their place whatever their number: the keys move a row or a page, the
+    // pointer picks the row under it, the wheel scrolls three rows, and the scroll bar ends
+    // where the last row stands wholly in view.
+    void aListAnswersAsAListBoxOverAMillionRows() {
+        std::string bytes;
+        constexpr int kRows = 1000000;
+        bytes.reserve(kRows * 26);
+        for (int i = 0; i < kRows; ++i) {
+            bytes +=
+                "\"Jugador " + std::to_string(i) + "\",\" " + std::to_string(i % 100) + "\"\r\n";
+        }
+        WriteFameFile(bytes);
+        const FormWidget* window = Open();
+        QVERIFY(window);
+        QAbstractItemView* names = List(window, "List1");
+        QScrollBar* bar = names->verticalScrollBar();
+        QCOMPARE(Count(names), kRows);
+        const int rowHeight = names->visualRect(names->model()->index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+        const int inView = names->viewport()->height() / rowHeight;
+        QCOMPARE(bar->pageStep(), inView);
+        QCOMPARE(bar->maximum(), kRows - inView);
+
+        auto current = [&] { return names->currentIndex().row(); };
+        auto whollyShown = [&](int row) {
+            const QRect place = names->visualRect(names->model()->index(row, 0));
+            return names->viewport()->rect().contains(place);
+        };
+
+        names->setFocus();
+        QCOMPARE(current(), 0);  // the focus comes to the first row
+        QTest::keyClick(names, Qt::Key_Down);
+        QCOMPARE(current(), 1);
+        QTest::keyClick(names, Qt::Key_PageDown);
+        QCOMPARE(current(), 1 + inView);
+        QVERIFY(whollyShown(1 + inView));
+        QCOMPARE(bar->value(), 2);  // scrolled as little as it takes
+        QTest::keyClick(names, Qt::Key_End);
+        QCOMPARE(current(), kRows - 1);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(whollyShown(kRows - 1));
+        QCOMPARE(Entry(names, current()), QStringLiteral("Jugador 999999"));
+        QTest::keyClick(names, Qt::Key_Home);
+        QCOMPARE(current(), 0);
+        QCOMPARE(bar->value(), 0);
+
+        bar->setValue(500000);
+        QCOMPARE(names->indexAt(QPoint(4, 1)).row(), 500000);
+        const QModelIndex third = names->model()->index(500002, 0);
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualRect(third).center());
+        QCOMPARE(current(), 500002);
+        QVERIFY(names->selectionModel()->isSelected(third));
+        const QModelIndex fifth = names->model()->index(500004, 0);
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualRect(fifth).center());
+        QCOMPARE(names->selectionModel()->selectedIndexes(), QModelIndexList{fifth});
+
+        QWheelEvent wheel(QPointF(10, 10), names->viewport()->mapToGlobal(QPointF(10, 10)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(names->viewport(), &wheel);
+        QCOMPARE(bar->value(), 500000 + QApplication::wheelScrollLines());
+        QCOMPARE(List(window, "List2")->verticalScrollBar()->value(), 0);
+    }
+
+    // A reader finds each list as a list of its entries, row by row.
+    void readersReadEachRowsEntry() {
+        WriteFameFile("\"Zoe\",\" 23\"\r\n\"\xCD\xF1igo\",\" 5\"\r\n");
+        const FormWidget* window = Open();
+        QVERIFY(window);
+        for (const auto& [list, entries] :
+             {std::pair{"List1", QStringList{"Zoe", QStringLiteral("Íñigo")}},
+              std::pair{"List2", QStringList{" 23", " 5"}}}) {
+            QAccessibleInterface* reader =
+                QAccessible::queryAccessibleInterface(List(window, list));
+            QVERIFY2(reader, list);
+            QCOMPARE(reader->role(), QAccessible::List);
+            QAccessibleTableInterface* rows = reader->tableInterface();
+            QVERIFY2(rows, list);
+            QCOMPARE(rows->rowCount(), 2);
+            for (int row = 0; row < 2; ++row) {
+                QAccessibleInterface* cell = rows->cellAt(row, 0);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), entries[row]);
             }
         }
     }

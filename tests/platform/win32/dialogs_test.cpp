@@ -1,8 +1,8 @@
 // Pins the modal parts: the system message box with the request's title, text, icon and
-// Spanish buttons, No the default of a yes/no box, Escape and the close button answering it
-// No and an OK box OK; the name prompt with its title, prompt, empty field and captions,
-// giving the typed text or nothing; and an open window shown again, loaded once. A window
-// shown modally is in the contract of the window services.
+// Spanish buttons, "&Sí" and "&No" answered by S and N, No the default of a yes/no box,
+// Escape and the close button answering it No and an OK box OK; the name prompt with its title,
+// prompt, empty field and captions, giving the typed text or nothing; and an open window shown
+// again, loaded once. A window shown modally is in the contract of the window services.
 
 #include <gtest/gtest.h>
 
@@ -116,12 +116,12 @@ MessageBoxRequest Request(MessageBoxKind kind) {
     return {"¿Quieres empezar de nuevo?", "Ondamar", kind, "Aceptar", "Sí", "No"};
 }
 
-TEST_F(DialogsTest, AYesNoBoxShowsSiAndNoWithNoTheDefaultOverADisabledOwner) {
+TEST_F(DialogsTest, AYesNoBoxShowsSiAndNoWithTheirAccessKeysAndNoTheDefaultOverADisabledOwner) {
     const auto [seen, answer] =
         Show(Request(MessageBoxKind::yesNoDefaultNo), [](HWND box) { Press(box, IDYES); });
     EXPECT_EQ(seen.title, "Ondamar");
     EXPECT_EQ(seen.text, "¿Quieres empezar de nuevo?");
-    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"Sí", "No"}));
+    EXPECT_EQ(seen.buttons, (std::vector<std::string>{"&Sí", "&No"}));
     EXPECT_EQ(seen.defaultButton, IDNO);
     EXPECT_FALSE(seen.icon);
     EXPECT_FALSE(seen.ownerEnabled);
@@ -134,6 +134,39 @@ TEST_F(DialogsTest, NoEnterEscapeAndTheCloseButtonAnswerAYesNoBoxNo) {
                                               CloseButton};
     for (const auto& way : ways) {
         EXPECT_EQ(Show(Request(MessageBoxKind::yesNoDefaultNo), way).second, MessageBoxResult::no);
+    }
+}
+
+// A box that a key left open is answered with the other button after a while, so that the
+// test fails rather than waits.
+struct OtherAnswerLater {
+    static inline HWND box = nullptr;
+    static inline int button = 0;
+    static void Arm(HWND open, int other) {
+        box = open;
+        button = other;
+        ::SetTimer(nullptr, 0, 3000, Fire);
+    }
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(nullptr, id);
+        if (::IsWindow(box)) Press(box, button);
+    }
+};
+
+// The letters as the player types them, without Alt, with the focus on No as the box opens.
+TEST_F(DialogsTest, SAndNAnswerAYesNoBox) {
+    struct KeyCase {
+        WORD key;
+        MessageBoxResult answer;
+        int otherButton;
+    };
+    const KeyCase keys[] = {{'S', MessageBoxResult::yes, IDNO}, {'N', MessageBoxResult::no, IDYES}};
+    for (const KeyCase& key : keys) {
+        const auto answered = Show(Request(MessageBoxKind::yesNoDefaultNo), [&](HWND box) {
+            OtherAnswerLater::Arm(box, key.otherButton);
+            Type(key.key);
+        });
+        EXPECT_EQ(answered.second, key.answer) << static_cast<char>(key.key);
     }
 }
 

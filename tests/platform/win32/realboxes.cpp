@@ -86,6 +86,17 @@ HWND FindDialog(const std::vector<HWND>& answered) {
     return search.found;
 }
 
+// A button's caption as the player reads it: an access key's "&" is drawn as a line under
+// the letter, "&&" as one "&".
+std::string AsRead(const std::string& caption) {
+    std::string read;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        read += caption[i];
+    }
+    return read;
+}
+
 SeenDialog Describe(HWND dialog) {
     SeenDialog seen;
     seen.title = Text(dialog);
@@ -95,10 +106,10 @@ SeenDialog Describe(HWND dialog) {
     if (seen.prompt) seen.field = Text(field);
     seen.icon = IconName(dialog);
     for (const HWND button : ShownChildren(dialog, "Button")) {
-        seen.buttons.push_back(Text(button));
+        seen.buttons.push_back(AsRead(Text(button)));
         const bool drawnAsDefault =
             (::GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-        if (drawnAsDefault && ::GetFocus() == button) seen.defaultButton = Text(button);
+        if (drawnAsDefault && ::GetFocus() == button) seen.defaultButton = AsRead(Text(button));
     }
     seen.owner = ::GetWindow(dialog, GW_OWNER);
     seen.ownerEnabled = seen.owner && ::IsWindowEnabled(seen.owner);
@@ -159,7 +170,7 @@ void RealBoxes::AnswerBox(HWND box, const SeenDialog& seen) {
         if (!answers_.empty()) answers_.pop_front();
     }
     for (const HWND button : ShownChildren(box, "Button")) {
-        if (Text(button) == wanted) {
+        if (AsRead(Text(button)) == wanted) {
             Press(button);
             return;
         }

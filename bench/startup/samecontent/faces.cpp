@@ -1,0 +1,41 @@
+#include "faces.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+
+bool Installed(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(family, Qt::CaseInsensitive);
+}
+
+QStringList StandIns(const QString& face) {
+    if (face == QLatin1String("Comic Sans MS")) {
+        return {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("DejaVu Sans")};
+    }
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+}  // namespace
+
+QFont DesignFont(const char* face, qreal points, bool bold, bool italic, int standInStretch) {
+    QFont font;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    const QString designed = QString::fromLatin1(face);
+    if (Installed(designed)) {
+        font.setFamily(designed);
+        return font;
+    }
+    for (const QString& standIn : StandIns(designed)) {
+        if (!Installed(standIn)) continue;
+        font.setFamily(standIn);
+        if (standInStretch != 100) font.setStretch(standInStretch);
+        return font;
+    }
+    font.setFamily(designed);
+    return font;
+}
