@@ -94,6 +94,10 @@ class Program(reader.Program):
         self.process = subprocess.Popen([copy], cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
+    def stop(self):
+        reader.end_process(self.process)
+        self.log.close()
+
     def application(self):
         if self.process.poll() is not None:
             raise Failure("the program ended with %d" % self.process.returncode)
