@@ -26,6 +26,7 @@
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "captionaccessible.h"
@@ -422,7 +423,11 @@ TextExtent QtWindow::MeasureText(const FontDesign& font, int stretch, std::strin
     TextExtent extent{0, text.empty() ? 0 : 1, metrics.lineSpacing(), metrics.ascent()};
     if (text.empty()) return extent;
     if (wrapWidth <= 0) {
-        extent.width = metrics.horizontalAdvance(caption);
+        // At a fractional scale each glyph stands on a whole device pixel, which can take a
+        // text up to a pixel beyond its advance.
+        const qreal ratio = client_->devicePixelRatioF();
+        const int rounding = ratio == std::floor(ratio) ? 0 : 1;
+        extent.width = metrics.horizontalAdvance(caption) + rounding;
         return extent;
     }
     const QRect wrapped =
