@@ -12,7 +12,6 @@
 
 enum class FontKind {
     sans,    // a plain upright sans serif
-    serif,   // a plain upright serif
     casual,  // upright, hand-lettered in the way of a comic, and still plain to read
 };
 

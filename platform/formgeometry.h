@@ -18,6 +18,42 @@ inline Box DesignedBox(const ControlDesign& control) {
     return {control.left, control.top, control.width, control.height};
 }
 
+// The screen's dots per inch across and down: 96 where a toolkit lays out in logical pixels.
+struct Dpi {
+    int x = 96;
+    int y = 96;
+    bool operator==(const Dpi&) const = default;
+};
+
+// The designs are drawn in twips, 1440 to the inch: 15 to the pixel at 96 DPI.
+inline constexpr int kTwipsPerInch = 1440;
+
+// A size rounded to the nearest pixel, halves away from zero.
+constexpr int TwipsToPixels(int twips, int dpi) {
+    const long long scaled = static_cast<long long>(twips) * dpi;
+    const long long half = kTwipsPerInch / 2;
+    return static_cast<int>((scaled >= 0 ? scaled + half : scaled - half) / kTwipsPerInch);
+}
+
+// An edge of a place, from its twips: halves go to the top-left, so that places that overlap
+// by 15 twips overlap by one pixel at 96, 120 and 144 DPI alike, and places of one size stay
+// one size wherever they stand. A place runs from the edge of its left to that of its right.
+constexpr int TwipsEdge(int twips, int dpi) {
+    // The ceiling of (twips × dpi − 720) / 1440, in integers.
+    const long long doubled = 2LL * twips * dpi - kTwipsPerInch;
+    const long long step = 2LL * kTwipsPerInch;
+    const long long shifted = doubled + step - 1;
+    return static_cast<int>(shifted >= 0 ? shifted / step : -((-shifted + step - 1) / step));
+}
+
+// A place in twips as pixels at that DPI, each edge rounded on its own.
+constexpr Box PixelBox(const Box& twips, Dpi dpi) {
+    const int left = TwipsEdge(twips.left, dpi.x);
+    const int top = TwipsEdge(twips.top, dpi.y);
+    return {left, top, TwipsEdge(twips.left + twips.width, dpi.x) - left,
+            TwipsEdge(twips.top + twips.height, dpi.y) - top};
+}
+
 // A label whose text needs more room than its designed place grows, always from the designed
 // place, so that it shrinks back when its text does: a left-aligned one to the right, a
 // right-aligned one to the left, a centred one both ways about its centre, and downwards when

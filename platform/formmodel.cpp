@@ -113,7 +113,6 @@ FormModel::FormModel(const WindowDesign& design) : design_(design), title_(desig
         state.design = &control;
         state.caption = control.caption;
         state.back = control.back;
-        state.text = control.text;
         state.visible = control.visible;
         state.enabled = control.enabled;
         state.value = control.value;
@@ -160,11 +159,22 @@ bool FormModel::TurnOptionOn(std::size_t option) {
     return wasOff;
 }
 
-bool FormModel::Usable(std::size_t control) const {
+bool FormModel::ShownOnScreen(std::size_t control) const {
     for (std::optional<std::size_t> at = control; at; at = containers_[*at]) {
-        if (!controls_[*at].visible || !controls_[*at].enabled) return false;
+        if (!controls_[*at].visible) return false;
     }
     return true;
+}
+
+bool FormModel::EnabledOnScreen(std::size_t control) const {
+    for (std::optional<std::size_t> at = control; at; at = containers_[*at]) {
+        if (!controls_[*at].enabled) return false;
+    }
+    return true;
+}
+
+bool FormModel::Usable(std::size_t control) const {
+    return ShownOnScreen(control) && EnabledOnScreen(control);
 }
 
 std::vector<std::size_t> FormModel::TabOrder() const {
@@ -178,9 +188,54 @@ std::vector<std::size_t> FormModel::TabOrder() const {
     return order;
 }
 
-std::optional<std::size_t> FormModel::FirstFocus() const {
+bool FormModel::IsTabStop(std::size_t control) const {
+    if (controls_[control].design->tabIndex < 0 || !Usable(control)) return false;
+    if (controls_[control].design->kind != ControlKind::optionButton) return true;
+    std::optional<std::size_t> firstUsable;
+    for (const std::size_t option : TabOrder()) {
+        if (controls_[option].design->kind != ControlKind::optionButton || !Usable(option)) {
+            continue;
+        }
+        if (controls_[option].value != 0) return option == control;
+        if (!firstUsable) firstUsable = option;
+    }
+    return firstUsable == control;
+}
+
+namespace {
+
+// The members of order after (or before) from, round to the start; every one from the start
+// (or the end) when from is none or not a member.
+std::vector<std::size_t> RoundFrom(const std::vector<std::size_t>& order,
+                                   std::optional<std::size_t> from, bool forward) {
+    std::vector<std::size_t> round(order);
+    if (!forward) std::reverse(round.begin(), round.end());
+    const auto at = from ? std::find(round.begin(), round.end(), *from) : round.end();
+    if (at == round.end()) return round;
+    std::rotate(round.begin(), at, round.end());
+    round.erase(round.begin());
+    return round;
+}
+
+}  // namespace
+
+std::optional<std::size_t> FormModel::NextTabStop(std::optional<std::size_t> from,
+                                                  bool forward) const {
+    for (const std::size_t control : RoundFrom(TabOrder(), from, forward)) {
+        if (IsTabStop(control)) return control;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FormModel::NextOption(std::size_t from, bool forward) const {
+    std::vector<std::size_t> options;
     for (const std::size_t control : TabOrder()) {
-        if (Usable(control)) return control;
+        if (controls_[control].design->kind == ControlKind::optionButton) {
+            options.push_back(control);
+        }
+    }
+    for (const std::size_t option : RoundFrom(options, from, forward)) {
+        if (Usable(option)) return option;
     }
     return std::nullopt;
 }
@@ -225,6 +280,12 @@ bool FormModel::MenuReachable(std::size_t menu) const {
         if (parent.empty()) return true;
         at = MenuIndex(parent);
     }
+}
+
+bool FormModel::MenuHasItems(std::size_t menu) const {
+    const std::string& name = design_.menus[menu].name;
+    return std::any_of(design_.menus.begin(), design_.menus.end(),
+                       [&name](const MenuDesign& item) { return item.parent == name; });
 }
 
 bool FormModel::TakeLoad() {

@@ -31,11 +31,9 @@ struct ControlState {
     const ControlDesign* design = nullptr;
     std::string caption;
     std::optional<Colour> back;
-    std::optional<Colour> text;
     bool visible = true;
     bool enabled = true;
     int value = 0;
-    ListItems items;
     std::string accessibleDescription;
 };
 
@@ -70,12 +68,26 @@ public:
     // its Click is then due.
     bool TurnOptionOn(std::size_t option);
 
-    // Shown and enabled, and so is every container it stands in.
+    // It and every container it stands in are shown; likewise enabled. A control in a hidden
+    // or disabled frame is so on screen too, whatever its own state.
+    bool ShownOnScreen(std::size_t control) const;
+    bool EnabledOnScreen(std::size_t control) const;
+    // Shown and enabled on screen: the player can reach it.
     bool Usable(std::size_t control) const;
-    // The controls that take the focus by the keyboard, in their tab order.
+    // The controls that take the focus by the keyboard, in their tab order: one order for the
+    // whole window, whatever frame a control stands in.
     std::vector<std::size_t> TabOrder() const;
-    // Where the focus goes when the window opens: the first usable control in tab order.
-    std::optional<std::size_t> FirstFocus() const;
+    // Where Tab stops: a usable control in the tab order, where the window's options are one
+    // stop, at the option that is on (or at the first usable one when that one is not usable).
+    bool IsTabStop(std::size_t control) const;
+    // The stop after (or before) a control in the tab order, round to the start; from none,
+    // the first (or last) stop. None when the window has no stop but the control itself.
+    std::optional<std::size_t> NextTabStop(std::optional<std::size_t> from, bool forward) const;
+    // Where the focus goes when the window opens: the first tab stop.
+    std::optional<std::size_t> FirstFocus() const { return NextTabStop(std::nullopt, true); }
+    // The arrow keys on an option: the next (or previous) usable option of the window's one
+    // group in tab order, round to the start; none when there is no other.
+    std::optional<std::size_t> NextOption(std::size_t from, bool forward) const;
     // Enter presses the focused command button when one has the focus, else the default
     // button; Escape the cancel button; none that the player could not press.
     std::optional<std::size_t> EnterTarget(std::optional<std::size_t> focused) const;
@@ -89,10 +101,12 @@ public:
     const std::vector<bool>& MenusShown() const { return menusShown_; }
     // It and every menu it stands in are shown, and it is not a separator.
     bool MenuReachable(std::size_t menu) const;
+    // A menu that other items stand in opens them; one that none stands in is a command, on
+    // the menu bar itself too.
+    bool MenuHasItems(std::size_t menu) const;
 
     // True the first time only: the window's Load is then due.
     bool TakeLoad();
-    bool Loaded() const { return loaded_; }
 
 private:
     [[noreturn]] void Fault(std::string_view what) const;

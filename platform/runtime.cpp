@@ -7,18 +7,6 @@
 
 namespace {
 
-// Counts a dialog as open for as long as the toolkit's call runs, however it returns.
-class OpenDialogScope {
-public:
-    explicit OpenDialogScope(int& count) : count_(count) { ++count_; }
-    ~OpenDialogScope() { --count_; }
-    OpenDialogScope(const OpenDialogScope&) = delete;
-    OpenDialogScope& operator=(const OpenDialogScope&) = delete;
-
-private:
-    int& count_;
-};
-
 std::string TitleOrProgramName(std::string_view title) {
     return title.empty() ? ApplicationTitle() : std::string(title);
 }
@@ -66,14 +54,12 @@ MessageBoxResult Runtime::Notice(Window* owner, std::string_view text, std::stri
     // The button texts are set here: a toolkit's own follow a translation the system may lack.
     const MessageBoxRequest request{
         std::string(text), TitleOrProgramName(title), kind, "Aceptar", "Sí", "No"};
-    const OpenDialogScope open(openDialogs_);
     return services_.ShowMessageBox(owner, request);
 }
 
 std::string Runtime::AskText(Window* owner, std::string_view prompt) {
     if (IsEnding()) return {};
     const InputBoxRequest request{std::string(prompt), ApplicationTitle(), "Aceptar", "Cancelar"};
-    const OpenDialogScope open(openDialogs_);
     return services_.ShowInputBox(owner, request).value_or(std::string());
 }
 

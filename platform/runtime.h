@@ -53,7 +53,7 @@ public:
                             MessageBoxKind kind);
     // The name prompt: the typed text, empty when cancelled or after the end.
     std::string AskText(Window* owner, std::string_view prompt);
-    bool IsDialogOpen() const { return openDialogs_ > 0; }
+    bool IsDialogOpen() const { return services_.IsDialogOpen(); }
 
     std::unique_ptr<GameTimer> MakeTimer(int intervalMs, std::function<void()> onTick);
 
@@ -68,5 +68,4 @@ private:
 
     WindowServices& services_;
     std::vector<GameTimer*> timers_;
-    int openDialogs_ = 0;
 };

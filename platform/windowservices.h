@@ -117,6 +117,9 @@ public:
     virtual std::optional<std::string> ShowInputBox(Window* owner,
                                                     const InputBoxRequest& request) = 0;
 
+    // Whether a message box or the input box is open now.
+    virtual bool IsDialogOpen() const = 0;
+
     // Runs every waiting event, user input included, then returns.
     virtual void PumpEvents() = 0;
     // Closes every window at once and leaves every event loop; no event is raised after it.

@@ -37,3 +37,14 @@ void Program::Run() {
 bool Program::MainWindowOpen() const {
     return !runtime_.IsEnding() && mainWindow_ && mainWindow_->GetWindow().IsOpen();
 }
+
+int RunProgram(WindowServices& services, const SystemServices& system,
+               const std::function<void(std::function<void()>)>& whenFirstPainted,
+               const std::function<int()>& loop) {
+    Runtime runtime(services);
+    Program program(runtime, system);
+    whenFirstPainted([&program] { program.PrepareMainWindow(); });
+    program.Run();
+    if (!program.MainWindowOpen()) return 0;
+    return loop();
+}

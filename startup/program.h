@@ -4,6 +4,7 @@
 // toolkit's main() makes its services, hands them to a Program and runs its event loop for as
 // long as the main window is open.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,3 +38,12 @@ private:
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<Form1> mainWindow_;
 };
+
+// The whole run of the program over a toolkit's services, the same on every toolkit: the
+// splash; the main window built, hidden, once the splash is on screen (whenFirstPainted runs
+// what it is given just after the first window's first pixels, so the splash comes first and
+// the hand-over has no empty moment); then the toolkit's loop for as long as the main window
+// is open. The exit code.
+int RunProgram(WindowServices& services, const SystemServices& system,
+               const std::function<void(std::function<void()>)>& whenFirstPainted,
+               const std::function<int()>& loop);

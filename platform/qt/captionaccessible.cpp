@@ -10,14 +10,12 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 #include "clicklabel.h"
+#include "formwindow.h"
 
 namespace {
-
-constexpr char kCaptionIsText[] = "captionIsText";
-constexpr char kPressable[] = "pressable";
-constexpr char kLookDescription[] = "lookDescription";
 
 CaptionNewsSink captionNews = &QAccessible::updateAccessibility;
 
@@ -43,18 +41,19 @@ public:
         origin_ = label->mapToGlobal(QPoint(area.left(), top));
     }
 
+    // The pixels whose middles the character covers, so that neighbours share none.
     QRect CharacterRect(int offset) const {
         const QTextLine line = layout_.lineForTextPosition(offset);
         if (!line.isValid()) return {};
-        const qreal left = line.cursorToX(offset);
-        const qreal right = line.cursorToX(offset + 1);
-        return QRectF(left, line.y(), std::max(right - left, 1.0), line.height())
-            .toAlignedRect()
+        const int left = PixelFrom(line.cursorToX(offset));
+        const int right = std::max(PixelFrom(line.cursorToX(offset + 1)), left + 1);
+        return QRect(left, qRound(line.y()), right - left, qRound(line.height()))
             .translated(origin_);
     }
 
+    // The character under a pixel's middle.
     int OffsetAt(QPoint global) const {
-        const QPointF point = global - origin_;
+        const QPointF point = QPointF(global - origin_) + QPointF(0.5, 0.5);
         for (int i = 0; i < layout_.lineCount(); ++i) {
             const QTextLine line = layout_.lineAt(i);
             if (point.y() < line.y() || point.y() >= line.y() + line.height()) continue;
@@ -67,6 +66,9 @@ public:
     }
 
 private:
+    // The first pixel whose middle lies at or after x.
+    static int PixelFrom(qreal x) { return static_cast<int>(std::ceil(x - 0.5)); }
+
     // The contents less the margin and, beside a frame, the indent QLabel leaves.
     static QRect TextArea(const QLabel* label) {
         const int margin = label->margin();
@@ -89,16 +91,11 @@ private:
 };
 
 // The caption as read-only text with no selection and no caret a reader could move.
-ClickLabel* PressableLabel(QObject* object) {
-    auto* label = qobject_cast<ClickLabel*>(object);
-    return label && label->property(kPressable).toBool() ? label : nullptr;
-}
-
 class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CaptionAccessible(QLabel* label)
+    explicit CaptionAccessible(ClickLabel* label)
         : QAccessibleWidget(
-              label, PressableLabel(label) ? QAccessible::Button : QAccessible::StaticText) {}
+              label, label->Design().pressable ? QAccessible::Button : QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -107,28 +104,30 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Description) {
-            const QString look = widget()->property(kLookDescription).toString();
-            if (!look.isEmpty()) return look;
+            const std::string& words =
+                Label()->Form().Model().At(Label()->Index()).accessibleDescription;
+            return QString::fromStdString(words);
         }
         return QAccessibleWidget::text(kind);
     }
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Clickable()) names.prepend(pressAction());
+        if (Label()->Design().pressable) names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& actionName) override {
-        ClickLabel* label = Clickable();
-        if (!label || actionName != pressAction()) {
+        ClickLabel* label = static_cast<ClickLabel*>(widget());
+        if (!label->Design().pressable || actionName != pressAction()) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (!label->isEnabled()) return;
+        if (!label->Form().ReaderMayPress(label->Index())) return;
         // Queued, as Qt's own buttons press: a click that opens a notice would otherwise hold
-        // the reader's call until the notice is closed.
-        QMetaObject::invokeMethod(label, &ClickLabel::Click, Qt::QueuedConnection);
+        // the reader's call until the notice is closed. The window asks again when it comes.
+        QMetaObject::invokeMethod(
+            label, [label] { label->Form().ReaderPressed(label->Index()); }, Qt::QueuedConnection);
     }
 
     QString text(int startOffset, int endOffset) const override {
@@ -166,27 +165,24 @@ public:
     }
 
 private:
-    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    const ClickLabel* Label() const { return static_cast<const ClickLabel*>(widget()); }
     QString Caption() const { return Label()->text(); }
-    ClickLabel* Clickable() const { return PressableLabel(widget()); }
 };
 
 QAccessibleInterface* CaptionAccessibleFactory(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (!label || !label->property(kCaptionIsText).toBool()) return nullptr;
+    auto* label = qobject_cast<ClickLabel*>(object);
+    if (!label || !label->Design().captionIsValue) return nullptr;
     return new CaptionAccessible(label);
 }
 
 }  // namespace
 
-void ShowCaptionAsText(QLabel* label, bool pressable) {
+void InstallCaptionAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(&CaptionAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(kCaptionIsText, true);
-    label->setProperty(kPressable, pressable);
 }
 
 void SetCaption(QLabel* label, const QString& caption) {
@@ -198,14 +194,7 @@ void SetCaption(QLabel* label, const QString& caption) {
     captionNews(&event);
 }
 
-void SetLookDescription(QLabel* label, const QString& words) {
-    // News only of what a reader would hear differently.
-    const auto heard = [label](const QString& look) {
-        return look.isEmpty() ? label->accessibleDescription() : look;
-    };
-    const QString before = heard(label->property(kLookDescription).toString());
-    label->setProperty(kLookDescription, words);
-    if (heard(words) == before) return;
+void TellDescriptionChanged(QLabel* label) {
     QAccessibleEvent event(label, QAccessible::DescriptionChanged);
     captionNews(&event);
 }

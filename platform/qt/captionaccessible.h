@@ -2,25 +2,25 @@
 // What a screen reader gets from the labels whose caption the game changes: the grid cells,
 // whose caption is the mark of a ship or a shot, and the status and message lines. Qt's own
 // label interface reads the caption as the name, which loses a cell's place in its grid, and
-// offers no text, so the desktop's reader bus has nothing to read the caption from. A marked
-// label keeps its accessible name and offers its caption as its text, with news of each change.
+// offers no text, so the desktop's reader bus has nothing to read the caption from. Such a
+// label (its design's caption is a value) keeps its accessible name and offers its caption as
+// its text, with news of each change; its description is the form model's, which tells in
+// words what its look shows a sighted player (a cell's colour). A pressable one is a button
+// whose press the window takes as a click, when it takes one at all.
 
 class QAccessibleEvent;
 class QLabel;
 class QString;
 
-// From now on readers get the label's accessible name as its name and its caption as its
-// text. A pressable ClickLabel so marked is a button whose press does what a mouse click does.
-// Mark a label before anything asks for its accessible interface: Qt keeps the first one made.
-void ShowCaptionAsText(QLabel* label, bool pressable);
+// From now on readers get the labels whose caption is a value as above. Before anything asks
+// for a label's accessible interface: Qt keeps the first one made.
+void InstallCaptionAccessibility();
 
-// Sets the caption of a marked label and tells readers of the new text.
+// Sets the caption of a label and tells readers of the new text.
 void SetCaption(QLabel* label, const QString& caption);
 
-// What the look of a marked label shows a sighted player beyond its caption (a cell's
-// colour), in words; readers get it as the description in place of the label's own, and
-// hear of each change. An empty text gives the label's own description back.
-void SetLookDescription(QLabel* label, const QString& words);
+// Tells readers that the label's description has changed.
+void TellDescriptionChanged(QLabel* label);
 
 // Where the news of a new caption or look go: Qt's accessibility, which passes them on while
 // a screen reader listens and drops them otherwise. A test has no reader and no way to switch

@@ -1,7 +1,24 @@
 #include "clicklabel.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <utility>
+
+#include "formwindow.h"
+
+ClickLabel::ClickLabel(FormWindow& form, std::size_t control, QWidget* parent)
+    : QLabel(parent), form_(form), control_(control) {
+    // A caption is shown as it is written, never as markup.
+    setTextFormat(Qt::PlainText);
+}
+
+const ControlDesign& ClickLabel::Design() const { return *form_.Model().At(control_).design; }
+
+void ClickLabel::Click() {
+    const QPointer<ClickLabel> self(this);
+    emit clicked();
+    if (self) form_.Clicked(control_);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     // Taking the press keeps the release here, so press and release make one click.

@@ -10,18 +10,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "formbackend.h"
 #include "rowlistview.h"
 
 namespace {
-
-// Far more characters than a list can show.
-constexpr qsizetype kShownCharacters = 1024;
-// Bytes of UTF-8 enough for that many characters.
-constexpr std::size_t kShownBytes = 4 * kShownCharacters;
-
-// The start of an entry that a row shows, beside the whole one that DisplayRole gives (to a
-// reader, or to a copy).
-constexpr int kShownRole = Qt::UserRole + 1;
 
 // The entries as rows. Nothing is copied: each row is read from the entries when it is asked
 // for, so a list holds no more than the entries' own source.
@@ -43,12 +35,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount({})) return {};
-        const auto row = static_cast<std::size_t>(index.row());
-        if (role == Qt::DisplayRole) return QString::fromStdString(items_[row]);
-        if (role == kShownRole) {
-            return QString::fromStdString(items_.Shown(row, kShownBytes)).left(kShownCharacters);
-        }
-        return {};
+        if (role != Qt::DisplayRole) return {};
+        return QString::fromStdString(ListRow(items_, static_cast<std::size_t>(index.row())));
     }
 
     // Entries are read, never edited, as a list box's are.
@@ -61,7 +49,7 @@ private:
 };
 
 // Each entry one line of the list's font, sized without looking at its text, and drawn from
-// its start alone. Qt would measure and lay out the whole text, which for a name of megabytes
+// its start alone (ListRow). Qt would measure and lay out the whole text, which for a name of megabytes
 // takes seconds and gives a row many lines high, so the names would no longer stand beside
 // their counts.
 class OneLineDelegate final : public QStyledItemDelegate {
@@ -69,13 +57,13 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
 protected:
-    // The style's options as for a row without roles of its own, which these rows are, and the
-    // shown start as its text: the whole entry is never fetched to paint it.
+    // The style's options as for a row without roles of its own, which these rows are: only
+    // its text is fetched to paint it.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, QModelIndex());
         option->index = index;
         option->features |= QStyleOptionViewItem::HasDisplay;
-        option->text = displayText(index.data(kShownRole), option->locale);
+        option->text = displayText(index.data(Qt::DisplayRole), option->locale);
     }
 
 public:

@@ -32,22 +32,25 @@ QPixmap Twice(const QString& path, qreal ratio) {
 
 }  // namespace
 
+// A PNG as it is; every other picture has its PNG copy, made when the program is built.
 QPixmap PictureResource(const std::string& name, qreal ratio) {
     const QString twice = QStringLiteral(":/png/%1@2x.png").arg(Name(name));
     if (ratio > 1 && QFile::exists(twice)) return Twice(twice, ratio);
     const QString own = QStringLiteral(":/") + Name(name);
     if (own.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return FromPng(own);
-    const QString copy = QStringLiteral(":/png/%1.png").arg(Name(name));
-    if (QFile::exists(copy)) return FromPng(copy);
-    return QPixmap(own);
+    return FromPng(QStringLiteral(":/png/%1.png").arg(Name(name)));
 }
 
+// A PNG as it is; an icon from the PNG copies of its frames.
 QIcon IconResource(const std::string& name) {
+    if (Name(name).endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        return QIcon(PictureResource(name));
+    }
     QIcon icon;
     for (int frame = 0;; ++frame) {
         const QString copy = QStringLiteral(":/png/%1-%2.png").arg(Name(name)).arg(frame);
         if (!QFile::exists(copy)) break;
         icon.addPixmap(FromPng(copy));
     }
-    return icon.isNull() ? QIcon(QStringLiteral(":/") + Name(name)) : icon;
+    return icon;
 }

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "hostsystem.h"
@@ -14,7 +15,6 @@
 #include "qtfonts.h"
 #include "qtpictures.h"
 #include "qtservices.h"
-#include "runtime.h"
 
 namespace {
 
@@ -72,12 +72,11 @@ int RunProgram(WindowServices& services, const SystemServices& system) {
     // than stay for half a minute with their stacks.
     QThreadPool::globalInstance()->setExpiryTimeout(0);
 
-    Runtime runtime(services);
-    Program program(runtime, system);
-    // The main window is built, hidden, once the splash is on screen: the splash comes first,
-    // and the hand-over between the two has no empty moment.
-    const AfterFirstPaint prepare([&program] { program.PrepareMainWindow(); });
-    program.Run();
-    if (!program.MainWindowOpen()) return 0;
-    return QApplication::exec();
+    std::unique_ptr<AfterFirstPaint> firstPaint;
+    return ::RunProgram(
+        services, system,
+        [&firstPaint](std::function<void()> then) {
+            firstPaint = std::make_unique<AfterFirstPaint>(std::move(then));
+        },
+        [] { return QApplication::exec(); });
 }

@@ -13,10 +13,7 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-QWidget* WidgetOf(Window* window) {
-    auto* qtWindow = dynamic_cast<QtWindow*>(window);
-    return qtWindow ? qtWindow->Widget() : nullptr;
-}
+QWidget* WidgetOf(FormWindow* window) { return window ? QtWindow::Of(*window).Widget() : nullptr; }
 
 QMessageBox::Icon IconOf(MessageBoxKind kind) {
     switch (kind) {
@@ -57,9 +54,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Window> QtServices::CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                                 Window* owner) {
-    return std::make_unique<QtWindow>(*this, design, events, dynamic_cast<QtWindow*>(owner));
+std::unique_ptr<FormBackend> QtServices::MakeBackend(FormWindow& window, FormWindow* owner) {
+    return std::make_unique<QtWindow>(window, owner ? &QtWindow::Of(*owner) : nullptr);
 }
 
 std::unique_ptr<TimerDevice> QtServices::CreateTimer(int intervalMs,
@@ -67,7 +63,7 @@ std::unique_ptr<TimerDevice> QtServices::CreateTimer(int intervalMs,
     return std::make_unique<QtTimer>(intervalMs, std::move(onTimer));
 }
 
-MessageBoxResult QtServices::ShowMessageBox(Window* owner, const MessageBoxRequest& request) {
+MessageBoxResult QtServices::RunMessageBox(FormWindow* owner, const MessageBoxRequest& request) {
     QMessageBox box(WidgetOf(owner));
     box.setWindowTitle(Text(request.title));
     box.setText(Text(request.text));
@@ -90,7 +86,8 @@ MessageBoxResult QtServices::ShowMessageBox(Window* owner, const MessageBoxReque
                                                                : MessageBoxResult::no;
 }
 
-std::optional<std::string> QtServices::ShowInputBox(Window* owner, const InputBoxRequest& request) {
+std::optional<std::string> QtServices::RunInputBox(FormWindow* owner,
+                                                   const InputBoxRequest& request) {
     QInputDialog dialog(WidgetOf(owner));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Text(request.title));
@@ -106,9 +103,7 @@ std::optional<std::string> QtServices::ShowInputBox(Window* owner, const InputBo
 // leaves a real click stuck until the next X event.
 void QtServices::PumpEvents() { QCoreApplication::processEvents(); }
 
-void QtServices::Quit() {
-    if (quitting_) return;
-    quitting_ = true;
+void QtServices::LeaveLoops() {
     QApplication::closeAllWindows();
     // exit() rather than quit(): quit() does nothing before the main loop runs (the splash is
     // shown from its own modal loop), and exit() also leaves every nested loop at once.

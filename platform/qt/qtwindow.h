@@ -1,26 +1,30 @@
 #pragma once
-// One window of the program over Qt Widgets, built from its description: a dialog-based top
-// window holding a fixed client area (and the menu bar, when it has menus), with a real widget
-// for every control. The form model holds the controls' state and rules; this window keeps the
-// widgets in step with it and hands it the user's actions. It holds no text of its own.
+// One window of the program on Qt Widgets: the toolkit's side of a FormWindow. A top-level
+// widget holding a fixed client area (and the menu bar, when it has menus), with a real widget
+// for every control, each shown as FormWindow tells; every input of the user goes up to
+// FormWindow. What stays here is Qt's alone: which widget draws each kind and how it takes its
+// colours and fonts, measuring text with Qt's metrics, the key events Qt delivers to widgets
+// (Tab through focusNextPrevChild, the preview through an event filter), application modality
+// for a modal loop, and where the window goes on the screen.
 
 #include <QPointer>
 #include <QWidget>
-#include <map>
+#include <cstddef>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
-#include "formmodel.h"
-#include "windowservices.h"
+#include "formbackend.h"
+#include "formwindow.h"
 
 class QAction;
 class QKeyEvent;
-class QtServices;
 class QtWindow;
 
-// The top-level widget: tells its window of the close button and of typed keys. A plain
-// widget rather than a dialog, so readers meet the main window as a window, not a dialog.
+// The top-level widget: tells its window of the close button and of the keys that reach it.
+// A plain widget rather than a dialog, so readers meet the main window as a window, not a
+// dialog.
 class FormWidget final : public QWidget {
     Q_OBJECT
 public:
@@ -33,41 +37,55 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    // True when the key preview's handler closed the window: the key goes no further.
+    friend class QtWindow;
+    // True when the key goes no further.
     bool Preview(const QKeyEvent& event);
 
     QtWindow& window_;
+    bool closingByProgram_ = false;
 };
 
-class QtWindow final : public Window {
+class QtWindow final : public FormBackend {
 public:
-    QtWindow(QtServices& services, const WindowDesign& design, WindowEvents& events,
-             QtWindow* owner);
+    QtWindow(FormWindow& form, QtWindow* owner);
     ~QtWindow() override;
 
-    void Show() override;
-    void ShowModal() override;
-    void Close() override;
-    bool IsOpen() const override;
-    void SetTitle(std::string_view title) override;
-    std::string Title() const override;
-    void SetCaption(ControlRef control, std::string_view caption) override;
-    std::string Caption(ControlRef control) const override;
-    void SetBackColour(ControlRef control, const Colour& colour) override;
-    void SetEnabled(ControlRef control, bool on) override;
-    bool IsEnabled(ControlRef control) const override;
-    void SetVisible(ControlRef control, bool on) override;
-    bool IsVisible(ControlRef control) const override;
-    void SetValue(ControlRef control, int value) override;
-    int Value(ControlRef control) const override;
-    void SetListItems(ControlRef control, ListItems items) override;
-    void SetAccessibleDescription(ControlRef control, std::string_view text) override;
-    void SetMenuVisible(std::string_view menu, bool on) override;
-    bool IsMenuVisible(std::string_view menu) const override;
+    // The backend of a window the Qt services made.
+    static QtWindow& Of(Window& window);
 
+    void MakeControl(std::size_t control) override;
+    void MakeMenus() override;
+    Dpi ScreenDpi() const override { return {}; }  // Qt's logical pixels
+    SchemeColours Scheme() const override;
+    bool FaceInstalled(std::string_view face) const override;
+    TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
+                           int wrapWidth) const override;
+    Box TextArea(std::size_t control, const Box& place) const override;
+    std::optional<Box> PictureSize(std::size_t control) const override;
+    void SetTitle(std::string_view title) override;
+    void SetClientSize(int width, int height) override;
+    void SetPlace(std::size_t control, const Box& place) override;
+    void SetFont(std::size_t control, const FontDesign& font, int stretch) override;
+    void SetColours(std::size_t control, const ControlColours& colours) override;
+    void SetCaption(std::size_t control, std::string_view caption) override;
+    void SetShown(std::size_t control, bool on) override;
+    void SetEnabled(std::size_t control, bool on) override;
+    void SetChecked(std::size_t control, bool on) override;
+    void SetListItems(std::size_t control, ListItems items) override;
+    void SetDescription(std::size_t control, std::string_view text) override;
+    void SetMenuShown(std::size_t menu, bool on) override;
+    void Focus(std::optional<std::size_t> control) override;
+    std::optional<std::size_t> Focused() const override;
+    void Show(bool modal) override;
+    void BringToFront() override;
+    void Hold(bool) override {}  // a modal loop or box holds the others itself
+    void RunModal() override;
+    void Close() override;
+
+    FormWindow& Form() const { return form_; }
     // The real widgets, for the toolkit's own tests and for owners of dialogs.
     FormWidget* Widget() const { return widget_; }
     QWidget* Client() const { return client_; }
@@ -76,34 +94,15 @@ public:
 
 private:
     friend class FormWidget;
-    void Build();
-    void BuildControl(std::size_t index);
-    void BuildMenus();
-    void SetTabOrder();
-    void Place();
-    void LoadOnce();
-    void Raise(std::function<void(WindowEvents&)> event);
-    void RaiseClick(std::size_t control);
-    // The user or the program turned an option's widget on.
-    void OptionTurnedOn(std::size_t option);
-    void ShowOptionValues();
-    void FitLabel(std::size_t control);
-    std::size_t IndexOf(const QWidget* widget) const;
-    void UserClosed();
-    void UserKey(int key);
-    // Enter and Escape press the button the form model chooses; false when it chose none.
-    bool PressButton(bool cancel);
+    QWidget* MakeWidget(std::size_t control, QWidget* parent);
+    void PlaceOnScreen();
+    // The control that holds the widget, itself or as a part, or none.
+    std::optional<std::size_t> IndexOf(const QWidget* widget) const;
 
-    QtServices& services_;
-    FormModel model_;
-    const WindowDesign& design_ = model_.Design();
-    WindowEvents& events_;
+    FormWindow& form_;
+    const FormModel& model_;
     QPointer<FormWidget> widget_;
     QWidget* client_ = nullptr;
     std::vector<QWidget*> controls_;  // as the model orders them
-    // Drawn in a stand-in face, so condensed whenever a caption would not fit; a flag here
-    // rather than a property on each widget, which would cost it a list of its own.
-    std::vector<bool> condensed_;
     std::vector<QAction*> menus_;
-    bool closingByProgram_ = false;
 };

@@ -3,6 +3,16 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "formwindow.h"
+
+WrapCheckBox::WrapCheckBox(FormWindow& form, std::size_t control, QWidget* parent)
+    : QCheckBox(parent), form_(form), control_(control) {}
+
+void WrapCheckBox::nextCheckState() {
+    QCheckBox::nextCheckState();
+    form_.Checked(control_, isChecked());
+}
+
 void WrapCheckBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;

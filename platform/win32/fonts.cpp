@@ -17,18 +17,6 @@ int CALLBACK FoundFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM foun
     return 0;
 }
 
-// The text's size in that font, wrapped within area's width where wrap asks.
-SIZE TextSize(HFONT font, std::wstring_view text, SIZE area, bool wrap) {
-    const MemoryDc dc;
-    const Selected selected(dc.Get(), font);
-    RECT needed{0, 0, area.cx, 0};
-    const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE);
-    ::DrawTextW(dc.Get(), text.data(), static_cast<int>(text.size()), &needed, format);
-    return {needed.right - needed.left, needed.bottom - needed.top};
-}
-
-bool Fits(SIZE needed, SIZE area) { return needed.cx <= area.cx && needed.cy <= area.cy; }
-
 }  // namespace
 
 bool IsFontInstalled(std::string_view family) {
@@ -46,6 +34,10 @@ bool IsFontInstalled(std::string_view family) {
     wchar_t used[LF_FACESIZE] = {};
     ::GetTextFaceW(dc.Get(), LF_FACESIZE, used);
     return _wcsicmp(used, wanted.lfFaceName) == 0;
+}
+
+bool SystemDrawsFace(std::string_view face) {
+    return face == SystemDialogFont().face || IsFontInstalled(face);
 }
 
 HFONT FontCache::Get(const FontDesign& font, int stretch) {
@@ -78,34 +70,17 @@ HFONT FontCache::Get(const FontDesign& font, int stretch) {
     return made.get();
 }
 
-// The dialog font is the system's own name for its font, which no search finds.
 const std::string& FontCache::Face(const std::string& face) {
     auto known = faces_.find(face);
     if (known == faces_.end()) {
-        const bool system = face == SystemDialogFont().face;
-        known = faces_.emplace(face, system ? face : ChooseFace(face, IsFontInstalled)).first;
+        known = faces_.emplace(face, ChooseFace(face, SystemDrawsFace)).first;
     }
     return known->second;
 }
 
-HFONT FontCache::Fitting(const FontDesign& font, std::wstring_view text, SIZE area, bool wrap) {
-    const HFONT own = Get(font);
-    if (text.empty() || Face(font.face) == font.face) return own;
-    if (Fits(TextSize(own, text, area, wrap), area)) return own;
-    const SIZE oneLine = TextSize(own, text, area, false);
-    const int lines = wrap ? std::max<LONG>(1, area.cy / std::max<LONG>(1, oneLine.cy)) : 1;
-    const int stretch = CondensedStretch(
-        static_cast<int>(oneLine.cx), static_cast<int>(lines * area.cx),
-        [&](int tried) { return Fits(TextSize(Get(font, tried), text, area, wrap), area); });
-    return Get(font, stretch);
-}
-
-std::optional<FontDesign> FontCache::Asked(HFONT font) const {
+std::optional<int> FontCache::StretchOf(HFONT font) const {
     for (const auto& [key, made] : fonts_) {
-        if (made.get() == font) {
-            const auto& [face, points, bold, italic, stretch] = key;
-            return FontDesign{face, points, bold, italic};
-        }
+        if (made.get() == font) return std::get<4>(key);
     }
     return std::nullopt;
 }

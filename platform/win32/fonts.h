@@ -19,21 +19,21 @@ LONG FontHeight(double points, int dpi);
 
 // Whether the system holds a font family of that name.
 bool IsFontInstalled(std::string_view family);
+// Whether the system draws the face as named: one it holds, or its dialog font, which is the
+// system's own name for its font and which no search finds.
+bool SystemDrawsFace(std::string_view face);
 
 class FontCache {
 public:
     explicit FontCache(int dpi) : dpi_(dpi) {}
     // At stretch percent of its own width; 100 is the face's own.
     HFONT Get(const FontDesign& font, int stretch = 100);
-    // The font in which text fits into area (wrapped where wrap asks): the font itself, or its
-    // stand-in condensed just as far as the text needs. A face the system holds is never
-    // condensed.
-    HFONT Fitting(const FontDesign& font, std::wstring_view text, SIZE area, bool wrap);
-    // The font that this cache made as that handle, as it was asked for, before its stand-in
-    // and its condensing; none for a handle it did not make.
-    std::optional<FontDesign> Asked(HFONT font) const;
+    // The width in percent that this cache made that handle at; none for one it did not make.
+    std::optional<int> StretchOf(HFONT font) const;
 
 private:
+    // The face asked for: the design's where the system holds it, else its stand-in. The
+    // dialog font is the system's own name for its font, which no search finds.
     const std::string& Face(const std::string& face);
 
     using Key = std::tuple<std::string, double, bool, bool, int>;

@@ -1,26 +1,19 @@
 #include "menubar.h"
 
-#include <algorithm>
-
 #include "utf16.h"
 
 namespace {
 
-bool HasItems(const std::vector<MenuDesign>& menus, const std::string& name) {
-    return std::any_of(menus.begin(), menus.end(),
-                       [&name](const MenuDesign& menu) { return menu.parent == name; });
-}
-
-void AddItems(HMENU into, const std::vector<MenuDesign>& menus, const std::vector<bool>& shown,
-              const std::string& parent) {
+void AddItems(HMENU into, const FormModel& model, const std::string& parent) {
+    const std::vector<MenuDesign>& menus = model.Design().menus;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const MenuDesign& menu = menus[i];
-        if (menu.parent != parent || !shown[i]) continue;
+        if (menu.parent != parent || !model.IsMenuShown(i)) continue;
         if (menu.separator) {
             ::AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
-        } else if (HasItems(menus, menu.name)) {
+        } else if (model.MenuHasItems(i)) {
             const HMENU popup = ::CreatePopupMenu();
-            AddItems(popup, menus, shown, menu.name);
+            AddItems(popup, model, menu.name);
             // The bar owns the popup from here on and destroys it with itself.
             ::AppendMenuW(into, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup),
                           MenuCaption(menu).c_str());
@@ -32,10 +25,10 @@ void AddItems(HMENU into, const std::vector<MenuDesign>& menus, const std::vecto
 
 }  // namespace
 
-UniqueMenu BuildMenuBar(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown) {
-    if (menus.empty()) return nullptr;
+UniqueMenu BuildMenuBar(const FormModel& model) {
+    if (model.Design().menus.empty()) return nullptr;
     UniqueMenu bar(::CreateMenu());
-    AddItems(bar.get(), menus, shown, "");
+    AddItems(bar.get(), model, "");
     return bar;
 }
 

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "formmodel.h"
 #include "handles.h"
 #include "windowdesign.h"
 
 // Menu item i of the description has the command identifier kFirstMenuCommand + i.
 constexpr UINT kFirstMenuCommand = 0x8000;
 
-// Null when the description has no menus. shown[i] says whether item i is shown.
-UniqueMenu BuildMenuBar(const std::vector<MenuDesign>& menus, const std::vector<bool>& shown);
+// The menu bar with the items the model shows; null when the description has no menus.
+UniqueMenu BuildMenuBar(const FormModel& model);
 
 // Null when no item has a function key.
 UniqueAccelerators BuildAccelerators(const std::vector<MenuDesign>& menus);

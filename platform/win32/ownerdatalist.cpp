@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formbackend.h"
 #include "handles.h"
 #include "utf16.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 // A list box with strings leaves this much room before each entry's text.
 constexpr int kTextIndent = 2;
-// Far more than a row can show: a name of megabytes is not converted and measured at each paint.
-constexpr std::size_t kShownBytes = 4096;
 
 }  // namespace
 
@@ -53,8 +52,7 @@ void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF b
     const UniqueBrush brush(::CreateSolidBrush(ground));
     ::FillRect(row.hDC, &row.rcItem, brush.get());
     if (Holds(row.itemID)) {
-        const std::string shown = entries_.Shown(row.itemID, kShownBytes);
-        const std::wstring wide = Wide(std::string_view(shown).substr(0, kShownBytes));
+        const std::wstring wide = Row(row.itemID);
         RECT place = row.rcItem;
         place.left += kTextIndent;
         ::SetTextColor(row.hDC, ink);
@@ -65,6 +63,8 @@ void OwnerDataList::DrawRow(const DRAWITEMSTRUCT& row, COLORREF text, COLORREF b
     if ((row.itemState & ODS_FOCUS) != 0) ::DrawFocusRect(row.hDC, &row.rcItem);
 }
 
+std::wstring OwnerDataList::Row(WPARAM index) const { return Wide(ListRow(entries_, index)); }
+
 LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR, DWORD_PTR self) {
     auto& owner = *reinterpret_cast<OwnerDataList*>(self);
@@ -73,13 +73,13 @@ LRESULT CALLBACK OwnerDataList::Procedure(HWND list, UINT message, WPARAM wParam
             ::RemoveWindowSubclass(list, Procedure, kSubclassId);
             owner.list_ = nullptr;
             return ::DefSubclassProc(list, message, wParam, lParam);
+        // A row reads as it shows.
         case LB_GETTEXTLEN:
-            if (owner.Holds(wParam))
-                return static_cast<LRESULT>(Wide(owner.entries_[wParam]).size());
+            if (owner.Holds(wParam)) return static_cast<LRESULT>(owner.Row(wParam).size());
             return LB_ERR;
         case LB_GETTEXT:
             if (owner.Holds(wParam)) {
-                const std::wstring wide = Wide(owner.entries_[wParam]);
+                const std::wstring wide = owner.Row(wParam);
                 auto* buffer = reinterpret_cast<wchar_t*>(lParam);
                 if (!buffer) return LB_ERR;
                 std::memcpy(buffer, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));

@@ -1,9 +1,10 @@
 #pragma once
 // A list box that holds no copy of its entries: the list box is made with LBS_NODATA and fixed
 // owner draw, knows only how many rows it has, and each row it shows is drawn from the entries'
-// source on demand, so a hall of fame of a million records fills it at once and costs nothing
-// per record. LB_GETTEXT and LB_GETTEXTLEN are answered from the entries too, so whoever reads
-// the list as a list box (a screen reader, a test) still reads it.
+// source on demand, as every toolkit shows a row (ListRow), so a hall of fame of a million
+// records fills it at once and costs nothing per record. LB_GETTEXT and LB_GETTEXTLEN are
+// answered with the rows as shown, so whoever reads the list as a list box (a screen reader, a
+// test) still reads it.
 
 #include "win32api.h"
 
@@ -29,6 +30,7 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     bool Holds(WPARAM index) const { return index < entries_.size(); }
+    std::wstring Row(WPARAM index) const;
 
     HWND list_;
     ListItems entries_;

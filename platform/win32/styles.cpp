@@ -50,7 +50,6 @@ Styles WindowStyles(const WindowDesign& window, bool owned) {
     // An owned window has no task-bar button unless it asks for one; an unowned window that
     // should have none is given a hidden owner.
     if (owned && window.taskBar) styles.extended |= WS_EX_APPWINDOW;
-    styles.extended |= WS_EX_CONTROLPARENT;
     return styles;
 }
 
@@ -78,24 +77,24 @@ const wchar_t* ControlClassName(ControlKind kind) {
     return nullptr;
 }
 
-Styles ControlStyles(const ControlDesign& control) {
+Styles ControlStyles(const ControlDesign& control, bool wraps) {
     Styles styles{WS_CHILD | WS_CLIPSIBLINGS, 0};
-    if (control.tabIndex >= 0) styles.style |= WS_TABSTOP;
     if (control.border) styles.extended |= WS_EX_CLIENTEDGE;
+    const DWORD lines = wraps ? BS_MULTILINE : 0;
     switch (control.kind) {
         case ControlKind::label:
             // A label shows its text as written: an ampersand is no access key.
-            styles.style |=
-                SS_NOTIFY | SS_NOPREFIX | LabelAlignment(control.alignment, control.wordWrap);
+            styles.style |= SS_NOTIFY | SS_NOPREFIX | LabelAlignment(control.alignment, wraps);
             break;
         case ControlKind::checkBox:
-            styles.style |= BS_AUTOCHECKBOX | BS_MULTILINE | ButtonAlignment(control.alignment);
+            styles.style |= BS_AUTOCHECKBOX | lines | ButtonAlignment(control.alignment);
             break;
         case ControlKind::optionButton:
-            styles.style |= BS_AUTORADIOBUTTON | BS_MULTILINE | ButtonAlignment(control.alignment);
+            // Not an automatic one: the window keeps its one group of options.
+            styles.style |= BS_RADIOBUTTON | lines | ButtonAlignment(control.alignment);
             break;
         case ControlKind::commandButton:
-            styles.style |= (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_MULTILINE;
+            styles.style |= (control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | lines;
             break;
         case ControlKind::textBox:
             styles.style |= ES_AUTOHSCROLL | ES_LEFT;
@@ -103,16 +102,14 @@ Styles ControlStyles(const ControlDesign& control) {
             break;
         case ControlKind::listBox:
             // Owner data: the list box keeps no copy of the entries (see OwnerDataList).
-            styles.style |= LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL | LBS_NODATA |
-                            LBS_OWNERDRAWFIXED;
+            styles.style |=
+                LBS_NOINTEGRALHEIGHT | LBS_NOTIFY | WS_VSCROLL | LBS_NODATA | LBS_OWNERDRAWFIXED;
             styles.extended |= WS_EX_CLIENTEDGE;
             break;
         case ControlKind::frame:
         case ControlKind::pictureBox:
         case ControlKind::image:
             styles.style |= WS_CLIPCHILDREN;
-            // Tab moves through the controls inside, unless the surface takes the focus itself.
-            if (control.tabIndex < 0) styles.extended |= WS_EX_CONTROLPARENT;
             break;
         case ControlKind::line:
             break;

@@ -16,8 +16,9 @@ Styles WindowStyles(const WindowDesign& window, bool owned);
 // The window class that draws a control kind; null for a line, which its surface draws.
 const wchar_t* ControlClassName(ControlKind kind);
 
-// Not yet WS_VISIBLE nor WS_GROUP: those follow from the state and the order of the controls.
-Styles ControlStyles(const ControlDesign& control);
+// Not yet WS_VISIBLE nor WS_DISABLED, which follow from the control's state. wraps: its
+// caption may take more lines.
+Styles ControlStyles(const ControlDesign& control, bool wraps);
 
 // The class of the window, frame, picture box and image surfaces, which this layer draws.
 inline constexpr wchar_t kPanelClass[] = L"Ondamar.Panel";

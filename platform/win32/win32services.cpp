@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "formwindow.h"
 #include "inputbox.h"
 #include "messagebox.h"
-#include "twips.h"
 #include "win32timer.h"
 #include "win32window.h"
 
@@ -14,39 +14,18 @@ namespace {
 
 constexpr wchar_t kTimerClass[] = L"Ondamar.Timers";
 
-int ScreenDpi(int axis) {
+int DotsPerInch(int axis) {
     const HDC screen = ::GetDC(nullptr);
     const int dpi = ::GetDeviceCaps(screen, axis);
     ::ReleaseDC(nullptr, screen);
     return dpi > 0 ? dpi : 96;
 }
 
-Win32Window* AsWin32(Window* window) { return dynamic_cast<Win32Window*>(window); }
-
-HWND HandleOf(Window* window) {
-    const Win32Window* own = AsWin32(window);
-    return own ? own->Handle() : nullptr;
-}
-
-// A modal box over no window still keeps the user out of every window of the program.
-class DisabledForScope {
-public:
-    explicit DisabledForScope(std::vector<HWND> windows) : windows_(std::move(windows)) {}
-    ~DisabledForScope() {
-        for (const HWND window : windows_) {
-            if (::IsWindow(window)) ::EnableWindow(window, TRUE);
-        }
-    }
-    DisabledForScope(const DisabledForScope&) = delete;
-    DisabledForScope& operator=(const DisabledForScope&) = delete;
-
-private:
-    std::vector<HWND> windows_;
-};
+HWND HandleOf(FormWindow* window) { return window ? Win32Window::Of(*window).Handle() : nullptr; }
 
 }  // namespace
 
-Win32Services::Win32Services() : Win32Services(ScreenDpi(LOGPIXELSX), ScreenDpi(LOGPIXELSY)) {}
+Win32Services::Win32Services() : Win32Services(DotsPerInch(LOGPIXELSX), DotsPerInch(LOGPIXELSY)) {}
 
 Win32Services::Win32Services(int dpi) : Win32Services(dpi, dpi) {}
 
@@ -95,9 +74,8 @@ LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-std::unique_ptr<Window> Win32Services::CreateWindow(const WindowDesign& design,
-                                                    WindowEvents& events, Window* owner) {
-    return std::make_unique<Win32Window>(*this, design, events, AsWin32(owner));
+std::unique_ptr<FormBackend> Win32Services::MakeBackend(FormWindow& window, FormWindow* owner) {
+    return std::make_unique<Win32Window>(*this, window, owner ? &Win32Window::Of(*owner) : nullptr);
 }
 
 std::unique_ptr<TimerDevice> Win32Services::CreateTimer(int intervalMs,
@@ -105,16 +83,13 @@ std::unique_ptr<TimerDevice> Win32Services::CreateTimer(int intervalMs,
     return std::make_unique<Win32Timer>(*this, intervalMs, std::move(onTimer));
 }
 
-MessageBoxResult Win32Services::ShowMessageBox(Window* owner, const MessageBoxRequest& request) {
+MessageBoxResult Win32Services::RunMessageBox(FormWindow* owner, const MessageBoxRequest& request) {
     return ShowSystemMessageBox(HandleOf(owner), request);
 }
 
-std::optional<std::string> Win32Services::ShowInputBox(Window* owner,
-                                                       const InputBoxRequest& request) {
-    const HWND ownerHandle = HandleOf(owner);
-    const DisabledForScope disabled(ownerHandle ? std::vector<HWND>()
-                                                : DisableWindowsExcept(nullptr));
-    return ShowSystemInputBox(ownerHandle, request);
+std::optional<std::string> Win32Services::RunInputBox(FormWindow* owner,
+                                                      const InputBoxRequest& request) {
+    return ShowSystemInputBox(HandleOf(owner), request);
 }
 
 void Win32Services::PumpEvents() {
@@ -129,13 +104,8 @@ void Win32Services::PumpEvents() {
     }
 }
 
-void Win32Services::Quit() {
-    if (quitting_) return;
-    quitting_ = true;
+void Win32Services::LeaveLoops() {
     for (auto& [id, timer] : timers_) timer->SetRunning(false);
-    // Destroying a window destroys the windows it owns with it; none raises an event now.
-    const std::vector<Win32Window*> windows = windows_;
-    for (Win32Window* window : windows) window->Destroy();
     ::PostQuitMessage(0);
 }
 
@@ -161,34 +131,16 @@ void Win32Services::Dispatch(MSG& message) {
 Win32Window* Win32Services::WindowOf(HWND handle) const {
     if (!handle) return nullptr;
     const HWND root = ::GetAncestor(handle, GA_ROOT);
-    const auto found = std::find_if(windows_.begin(), windows_.end(), [root](Win32Window* window) {
-        return window->Handle() == root;
-    });
-    return found == windows_.end() ? nullptr : *found;
+    for (FormWindow* window : Windows()) {
+        Win32Window& own = static_cast<Win32Window&>(window->Backend());
+        if (own.Handle() == root) return &own;
+    }
+    return nullptr;
 }
 
 bool Win32Services::AnyWindowOpen() const {
-    return std::any_of(windows_.begin(), windows_.end(),
-                       [](const Win32Window* window) { return window->IsOpen(); });
-}
-
-std::vector<HWND> Win32Services::DisableWindowsExcept(const Win32Window* except) {
-    std::vector<HWND> disabled;
-    for (Win32Window* window : windows_) {
-        if (window == except || !window->IsOpen() || !::IsWindowEnabled(window->Handle())) continue;
-        ::EnableWindow(window->Handle(), FALSE);
-        disabled.push_back(window->Handle());
-    }
-    return disabled;
-}
-
-int Win32Services::PixelsX(int twips) const { return TwipsToPixels(twips, dpiX_); }
-
-int Win32Services::PixelsY(int twips) const { return TwipsToPixels(twips, dpiY_); }
-
-RECT Win32Services::Place(int left, int top, int width, int height) const {
-    return {TwipsEdge(left, dpiX_), TwipsEdge(top, dpiY_), TwipsEdge(left + width, dpiX_),
-            TwipsEdge(top + height, dpiY_)};
+    return std::any_of(Windows().begin(), Windows().end(),
+                       [](const FormWindow* window) { return window->IsOpen(); });
 }
 
 UINT_PTR Win32Services::Add(Win32Timer* timer) {
@@ -198,9 +150,3 @@ UINT_PTR Win32Services::Add(Win32Timer* timer) {
 }
 
 void Win32Services::Remove(Win32Timer* timer) { timers_.erase(timer->Id()); }
-
-void Win32Services::Add(Win32Window* window) { windows_.push_back(window); }
-
-void Win32Services::Remove(Win32Window* window) {
-    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
-}

@@ -1,4 +1,5 @@
-// The making of a window: its frame, its menu bar and its controls, placed and stacked.
+// The making of a window: its frame, its menu bar and its controls, stacked; their places,
+// fonts and pictures as FormWindow lays them out, and the text it measures.
 
 #include "win32window.h"
 
@@ -6,9 +7,9 @@
 
 #include <algorithm>
 
+#include "colours.h"
 #include "controlkinds.h"
 #include "fonts.h"
-#include "formgeometry.h"
 #include "labelcaption.h"
 #include "menubar.h"
 #include "styles.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-// Clear of IDOK and IDCANCEL, which Enter and Escape send.
 constexpr int kFirstControlId = 1000;
 
 void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
@@ -37,85 +37,63 @@ void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
-// The pixels a line covers, by the form model's rule, from its ends rounded as the services
-// round every edge. Its width is in pixels at 96 DPI, and grows with the screen as every size in
-// twips does, so the about window's two strokes still touch at 144 DPI. The line's window is
-// that strip, so what it invalidates is the line alone.
-RECT LinePlace(const Win32Services& services, const ControlDesign& line) {
-    constexpr int kTwipsPerPixelAt96 = kTwipsPerInch / 96;
-    const int across = std::max(line.lineWidth, 1) * kTwipsPerPixelAt96;
-    const RECT ends = services.Place(line.left, line.top, line.width, line.height);
-    const RECT wide = services.Place(line.left, line.top, across, across);
-    const int thickness = line.height == 0 ? Height(wide) : Width(wide);
-    const Box strip = LineStrip(ends.left, ends.top, ends.right, ends.bottom, thickness);
-    return {strip.left, strip.top, strip.left + strip.width, strip.top + strip.height};
-}
-
-void MoveTo(HWND window, const RECT& place) {
-    ::MoveWindow(window, place.left, place.top, Width(place), Height(place), TRUE);
+// What the window's own frame and the control's border take around what it holds.
+RECT Edges(HWND control) {
+    RECT edges{0, 0, 0, 0};
+    ::AdjustWindowRectEx(&edges, static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_EXSTYLE)));
+    return edges;
 }
 
 }  // namespace
 
-Win32Window::Win32Window(Win32Services& services, const WindowDesign& design, WindowEvents& events,
-                         Win32Window* owner)
-    : services_(services), model_(design), events_(events) {
-    controls_.reserve(model_.Count());
-    for (std::size_t i = 0; i < model_.Count(); ++i) {
-        Control control;
-        control.index = i;
-        control.design = model_.At(i).design;
-        control.state = &model_.At(i);
-        controls_.push_back(std::move(control));
-    }
-    services_.Add(this);
+Win32Window& Win32Window::Of(Window& window) {
+    return static_cast<Win32Window&>(static_cast<FormWindow&>(window).Backend());
+}
+
+Win32Window::Win32Window(Win32Services& services, FormWindow& form, Win32Window* owner)
+    : services_(services),
+      form_(form),
+      model_(form.Model()),
+      controls_(form.Model().Count()),
+      accessibility_(form) {
     CreateFrame(owner);
-    CreateControls();
 }
 
 Win32Window::~Win32Window() {
-    alive_.reset();
-    if (hwnd_) {
-        // Nothing reaches this object any more while the window and its controls go.
-        ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        EnableDisabledWindows();
-        const HWND window = hwnd_;
-        hwnd_ = nullptr;
-        ::DestroyWindow(window);
-    }
-    services_.Remove(this);
+    if (!hwnd_) return;
+    // Nothing reaches this object any more while the window and its controls go.
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    const HWND window = hwnd_;
+    hwnd_ = nullptr;
+    ::DestroyWindow(window);
 }
 
 void Win32Window::CreateFrame(Win32Window* owner) {
-    const std::wstring className = L"Ondamar." + Wide(design_.name);
+    const WindowDesign& design = model_.Design();
+    const std::wstring className = L"Ondamar." + Wide(design.name);
     RegisterWindowClass(className, WindowProcedure);
     RegisterWindowClass(kPanelClass, PanelProcedure);
 
     HWND ownerHandle = owner ? owner->hwnd_ : nullptr;
-    if (!ownerHandle && !design_.taskBar) ownerHandle = services_.HiddenOwner();
-    const Styles styles = WindowStyles(design_, owner != nullptr);
-    menuBar_ = BuildMenuBar(design_.menus, model_.MenusShown()).release();
-    accelerators_ = BuildAccelerators(design_.menus);
+    if (!ownerHandle && !design.taskBar) ownerHandle = services_.HiddenOwner();
+    const Styles styles = WindowStyles(design, owner != nullptr);
+    menuBar_ = BuildMenuBar(model_).release();
+    accelerators_ = BuildAccelerators(design.menus);
 
-    RECT frame{0, 0, services_.PixelsX(design_.clientWidth),
-               services_.PixelsY(design_.clientHeight)};
-    ::AdjustWindowRectEx(&frame, styles.style, menuBar_ != nullptr, styles.extended);
     const bool overlapped = (styles.style & WS_POPUP) == 0;
     const int position = overlapped ? CW_USEDEFAULT : 0;
-    ::CreateWindowExW(styles.extended, className.c_str(), Wide(design_.caption).c_str(),
-                      styles.style, position, position, Width(frame), Height(frame), ownerHandle,
-                      menuBar_, ::GetModuleHandleW(nullptr), this);
+    ::CreateWindowExW(styles.extended, className.c_str(), Wide(design.caption).c_str(),
+                      styles.style, position, position, 0, 0, ownerHandle, menuBar_,
+                      ::GetModuleHandleW(nullptr), this);
     if (!hwnd_) {
         if (menuBar_) ::DestroyMenu(menuBar_);
         menuBar_ = nullptr;
         return;
     }
     accessibility_.WindowMade(hwnd_);
-    FitClientArea();
-    Place();
-
-    bigIcon_ = LoadIconResource(design_.icon, ::GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadIconResource(design_.icon, ::GetSystemMetrics(SM_CXSMICON));
+    bigIcon_ = LoadIconResource(design.icon, ::GetSystemMetrics(SM_CXICON));
+    smallIcon_ = LoadIconResource(design.icon, ::GetSystemMetrics(SM_CXSMICON));
     if (bigIcon_)
         ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     if (smallIcon_) {
@@ -123,20 +101,28 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     }
 }
 
-// The client area is what the description sizes; a menu bar that wraps would take from it.
-void Win32Window::FitClientArea() {
+// The client area is what FormWindow sizes; a menu bar that wraps would take from it.
+void Win32Window::SetClientSize(int width, int height) {
+    client_ = {width, height};
+    if (!hwnd_) return;
+    RECT frame{0, 0, width, height};
+    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd_, GWL_STYLE)),
+                         ::GetMenu(hwnd_) != nullptr,
+                         static_cast<DWORD>(::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(frame), Height(frame),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;
     ::GetClientRect(hwnd_, &client);
-    const int wider = services_.PixelsX(design_.clientWidth) - client.right;
-    const int taller = services_.PixelsY(design_.clientHeight) - client.bottom;
-    if (wider == 0 && taller == 0) return;
-    RECT outer;
-    ::GetWindowRect(hwnd_, &outer);
-    ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(outer) + wider, Height(outer) + taller,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int wider = width - client.right;
+    const int taller = height - client.bottom;
+    if (wider != 0 || taller != 0) {
+        ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(frame) + wider, Height(frame) + taller,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    PlaceOnScreen();
 }
 
-void Win32Window::Place() {
+void Win32Window::PlaceOnScreen() {
     RECT outer;
     ::GetWindowRect(hwnd_, &outer);
     POINT client{0, 0};
@@ -144,177 +130,188 @@ void Win32Window::Place() {
     RECT work;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const Box screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    const WindowDesign& design = model_.Design();
+    const Dpi dpi = ScreenDpi();
     const std::optional<Box> place =
-        FrameOnScreen(design_.placement, {work.left, work.top, Width(work), Height(work)}, screen,
+        FrameOnScreen(design.placement, {work.left, work.top, Width(work), Height(work)}, screen,
                       {Width(outer), Height(outer), client.x - outer.left, client.y - outer.top},
-                      services_.PixelsX(design_.left), services_.PixelsY(design_.top));
+                      TwipsToPixels(design.left, dpi.x), TwipsToPixels(design.top, dpi.y));
     if (!place) return;
     ::SetWindowPos(hwnd_, nullptr, place->left, place->top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Window::CreateControls() {
-    if (!hwnd_) return;
-    std::vector<bool> made(controls_.size(), false);
-    PictureCodecs codecs;
-    for (std::size_t i = 0; i < controls_.size(); ++i) CreateControl(i, made, codecs);
-    ArrangeOrder(hwnd_);
-    for (const Control& control : controls_) {
-        if (control.hwnd && IsSurface(control.design->kind)) ArrangeOrder(control.hwnd);
-    }
-}
-
-void Win32Window::CreateControl(std::size_t index, std::vector<bool>& made, PictureCodecs& codecs) {
-    if (made[index]) return;
-    made[index] = true;
+void Win32Window::MakeControl(std::size_t index) {
     Control& control = controls_[index];
-    const ControlDesign& design = *control.design;
-
+    const ControlState& state = model_.At(index);
+    const ControlDesign& design = *state.design;
     control.surface = hwnd_;
     if (const auto container = model_.ContainerOf(index)) {
-        CreateControl(*container, made, codecs);
         control.surface = controls_[*container].hwnd;
     }
-    control.place = design.kind == ControlKind::line
-                        ? LinePlace(services_, design)
-                        : services_.Place(design.left, design.top, design.width, design.height);
-    control.font = services_.Fonts().Get(EffectiveFont(design.font, design_.font));
-
     const wchar_t* className = ControlClassName(design.kind);
     if (!className || !control.surface) return;
-    Styles styles = ControlStyles(design);
-    if (control.state->visible) styles.style |= WS_VISIBLE;
-    if (!control.state->enabled) styles.style |= WS_DISABLED;
+    Styles styles = ControlStyles(design, form_.Wraps(index));
+    if (state.visible) styles.style |= WS_VISIBLE;
+    if (!model_.EnabledOnScreen(index)) styles.style |= WS_DISABLED;
     control.hwnd = ::CreateWindowExW(
-        styles.extended, className, Wide(design.caption).c_str(), styles.style, control.place.left,
-        control.place.top, Width(control.place), Height(control.place), control.surface,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
+        styles.extended, className, Wide(state.caption).c_str(), styles.style, 0, 0, 0, 0,
+        control.surface, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
         ::GetModuleHandleW(nullptr), nullptr);
     if (!control.hwnd) return;
     byHandle_[control.hwnd] = index;
-    accessibility_.ControlMade(design, control.hwnd, [this, index] {
-        const Control& pressed = controls_[index];
-        if (Usable(pressed) && ::IsWindowEnabled(hwnd_) && !services_.IsEnding()) {
-            RaiseClick(pressed);
-        }
-    });
-    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
+    accessibility_.ControlMade(index, control.hwnd);
     if (design.kind == ControlKind::listBox) {
         control.list = std::make_unique<OwnerDataList>(control.hwnd);
-        control.list->FitRowsTo(control.font);
     }
     if (HasCheck(design.kind)) {
         // Visual styles would draw the caption in the theme's colour, not the description's.
         ::SetWindowTheme(control.hwnd, L"", L"");
-        ::SendMessageW(control.hwnd, BM_SETCHECK,
-                       control.state->value ? BST_CHECKED : BST_UNCHECKED, 0);
+        ::SendMessageW(control.hwnd, BM_SETCHECK, state.value ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     if (design.kind == ControlKind::label &&
         (design.border || design.alignment == TextAlignment::centre)) {
         PaintCaptionItself(control.hwnd);
     }
-    LoadPicture(control, codecs);
-    if (design.fitText) FitToText(control);
-    CondenseToFit(control);
-}
-
-void Win32Window::LoadPicture(Control& control, PictureCodecs& codecs) {
-    const ControlDesign& design = *control.design;
-    if (design.picture.empty()) return;
-    const bool stretched = design.kind == ControlKind::image && design.stretch;
-    control.picture = stretched ? Picture::Load(design.picture, codecs, services_.Dpi(),
-                                                SIZE{Width(control.place), Height(control.place)})
-                                : Picture::Load(design.picture, codecs, services_.Dpi());
-    // An image that is not stretched takes its picture's natural size.
-    if (control.picture && design.kind == ControlKind::image && !design.stretch) {
-        const SIZE size = control.picture->Size();
-        control.place.right = control.place.left + size.cx;
-        control.place.bottom = control.place.top + size.cy;
-        MoveTo(control.hwnd, control.place);
+    // A stretched picture is decoded at the size it is placed at.
+    if (!(design.kind == ControlKind::image && design.stretch)) {
+        LoadPicture(index, std::nullopt);
     }
 }
 
-// Tab follows the order of the child windows: the controls that take the focus come first, in
-// their tab order; under them the rest, each later one above the one before, so where two
-// overlap the later is drawn, as the designs' toolkit stacked them. An option button that
-// follows another goes on its group; every other control starts a group of its own.
-void Win32Window::ArrangeOrder(HWND surface) {
-    std::vector<std::size_t> focusable;
-    std::vector<std::size_t> others;
+void Win32Window::LoadPicture(std::size_t index, std::optional<SIZE> size) {
+    const std::string& name = model_.At(index).design->picture;
+    if (name.empty()) return;
+    if (!codecs_) codecs_ = std::make_unique<PictureCodecs>();
+    controls_[index].picture = Picture::Load(name, *codecs_, ScreenDpi().y, size);
+}
+
+// The menu bar is the frame's from the start; once the controls are all there, they are stacked.
+void Win32Window::MakeMenus() {
+    if (!hwnd_) return;
+    ArrangeOrder(hwnd_);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!controls_[i].hwnd || controls_[i].surface != surface) continue;
-        (controls_[i].design->tabIndex >= 0 ? focusable : others).push_back(i);
+        if (controls_[i].hwnd && IsSurface(model_.At(i).design->kind)) {
+            ArrangeOrder(controls_[i].hwnd);
+        }
     }
-    std::stable_sort(focusable.begin(), focusable.end(), [this](std::size_t a, std::size_t b) {
-        return controls_[a].design->tabIndex < controls_[b].design->tabIndex;
-    });
-    std::vector<std::size_t> order = focusable;
-    order.insert(order.end(), others.rbegin(), others.rend());
+}
 
-    const Control* previous = nullptr;
-    for (const std::size_t i : order) {
+// The codecs are let go as soon as the pictures are in, so the program does not hold them
+// while it only plays.
+void Win32Window::Built() { codecs_.reset(); }
+
+// Under each surface its controls stacked as the designs' toolkit stacked them: each later one
+// above the one before, so where two overlap the later is drawn.
+void Win32Window::ArrangeOrder(HWND surface) {
+    for (std::size_t i = controls_.size(); i-- > 0;) {
         const Control& control = controls_[i];
+        if (!control.hwnd || control.surface != surface) continue;
         ::SetWindowPos(control.hwnd, HWND_BOTTOM, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        const bool continuesGroup = control.design->kind == ControlKind::optionButton && previous &&
-                                    previous->design->kind == ControlKind::optionButton;
-        LONG_PTR style = ::GetWindowLongPtrW(control.hwnd, GWL_STYLE);
-        style = continuesGroup ? (style & ~LONG_PTR{WS_GROUP}) : (style | WS_GROUP);
-        ::SetWindowLongPtrW(control.hwnd, GWL_STYLE, style);
-        previous = &control;
     }
-}
-
-// A label that would cut its text grows as the model places it; the places were measured with
-// fonts that the system may lack.
-void Win32Window::FitToText(Control& control) {
-    if (!control.hwnd) return;
-    const ControlDesign& design = *control.design;
-    const std::wstring text = Wide(control.state->caption);
-    RECT needed{0, 0, Width(control.place), 0};
-    {
-        const MemoryDc dc;
-        const Selected font(dc.Get(), control.font);
-        const UINT format =
-            DT_CALCRECT | DT_NOPREFIX | (design.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
-        ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &needed, format);
-    }
-    RECT edges{0, 0, 0, 0};
-    ::AdjustWindowRectEx(&edges, static_cast<DWORD>(::GetWindowLongPtrW(control.hwnd, GWL_STYLE)),
-                         FALSE, static_cast<DWORD>(::GetWindowLongPtrW(control.hwnd, GWL_EXSTYLE)));
-    const int width = Width(needed) + Width(edges);
-    const int height = Height(needed) + Height(edges);
-
-    const RECT& designed = control.place;
-    const Box place = ::FitToText({designed.left, designed.top, Width(designed), Height(designed)},
-                                  design.alignment, width, height);
-    MoveTo(control.hwnd,
-           {place.left, place.top, place.left + place.width, place.top + place.height});
-}
-
-// A label in a face of its own whose stand-in would overflow its place is condensed as far as
-// its text needs; a label that grows to its text has no need.
-void Win32Window::CondenseToFit(Control& control) {
-    const ControlDesign& design = *control.design;
-    if (!control.hwnd || design.kind != ControlKind::label || design.font.face.empty() ||
-        design.fitText) {
-        return;
-    }
-    RECT area;
-    ::GetClientRect(control.hwnd, &area);
-    const HFONT font = services_.Fonts().Fitting(design.font, WideWindowText(control.hwnd),
-                                                 {Width(area), Height(area)}, design.wordWrap);
-    if (font == control.font) return;
-    control.font = font;
-    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Win32Window::RebuildMenuBar() {
     if (!hwnd_) return;
     const HMENU old = menuBar_;
-    menuBar_ = BuildMenuBar(design_.menus, model_.MenusShown()).release();
+    menuBar_ = BuildMenuBar(model_).release();
     ::SetMenu(hwnd_, menuBar_);
     if (old) ::DestroyMenu(old);
     ::DrawMenuBar(hwnd_);
-    FitClientArea();
+    SetClientSize(static_cast<int>(client_.cx), static_cast<int>(client_.cy));
+}
+
+// --- Measuring
+
+Dpi Win32Window::ScreenDpi() const { return services_.ScreenDpi(); }
+
+SchemeColours Win32Window::Scheme() const { return SystemScheme(); }
+
+bool Win32Window::FaceInstalled(std::string_view face) const { return SystemDrawsFace(face); }
+
+TextExtent Win32Window::MeasureText(const FontDesign& font, int stretch, std::string_view text,
+                                    int wrapWidth) const {
+    const MemoryDc dc;
+    const Selected selected(dc.Get(), services_.Fonts().Get(font, stretch));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc.Get(), &metrics);
+    TextExtent extent{0, 0, static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAscent)};
+    if (text.empty()) return extent;
+    const std::wstring wide = Wide(text);
+    RECT needed{0, 0, wrapWidth, 0};
+    const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+    ::DrawTextW(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &needed, format);
+    extent.width = Width(needed);
+    extent.lines = std::max(1, Height(needed) / std::max<int>(1, extent.lineHeight));
+    return extent;
+}
+
+// A label's border, a check box's mark and the gap after it, a button's face around its text.
+Box Win32Window::TextArea(std::size_t index, const Box& place) const {
+    const HWND handle = controls_[index].hwnd;
+    if (!handle) return {0, 0, place.width, place.height};
+    const RECT edges = Edges(handle);
+    Box area{-edges.left, -edges.top, place.width - Width(edges), place.height - Height(edges)};
+    const int dpi = ScreenDpi().x;
+    switch (model_.At(index).design->kind) {
+        case ControlKind::checkBox:
+        case ControlKind::optionButton: {
+            const int mark = ::MulDiv(13 + 4, dpi, 96);
+            area.left += mark;
+            area.width -= mark;
+            break;
+        }
+        case ControlKind::commandButton: {
+            const int face = ::MulDiv(4, dpi, 96);
+            area.left += face;
+            area.width -= 2 * face;
+            break;
+        }
+        default:
+            break;
+    }
+    area.width = std::max(area.width, 0);
+    return area;
+}
+
+std::optional<Box> Win32Window::PictureSize(std::size_t control) const {
+    const Picture* picture = controls_[control].picture.get();
+    if (!picture) return std::nullopt;
+    return Box{0, 0, static_cast<int>(picture->Size().cx), static_cast<int>(picture->Size().cy)};
+}
+
+// --- Places and fonts
+
+void Win32Window::SetPlace(std::size_t index, const Box& place) {
+    Control& control = controls_[index];
+    const ControlDesign& design = *model_.At(index).design;
+    if (design.kind == ControlKind::image && design.stretch) {
+        const SIZE size{place.width, place.height};
+        const Picture* picture = control.picture.get();
+        if (!picture || picture->Size().cx != size.cx || picture->Size().cy != size.cy) {
+            LoadPicture(index, size);
+        }
+    }
+    if (!control.hwnd) return;
+    ::MoveWindow(control.hwnd, place.left, place.top, place.width, place.height, TRUE);
+}
+
+void Win32Window::SetFont(std::size_t index, const FontDesign& font, int stretch) {
+    Control& control = controls_[index];
+    control.font = services_.Fonts().Get(font, stretch);
+    if (!control.hwnd) return;
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), TRUE);
+    if (control.list) control.list->FitRowsTo(control.font);
+}
+
+HWND Win32Window::ControlHandle(ControlRef control) const {
+    return controls_[model_.IndexOf(control)].hwnd;
+}
+
+std::optional<std::size_t> Win32Window::FindByHandle(HWND handle) const {
+    if (!handle) return std::nullopt;
+    const auto found = byHandle_.find(handle);
+    if (found == byHandle_.end()) return std::nullopt;
+    return found->second;
 }

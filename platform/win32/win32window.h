@@ -1,63 +1,82 @@
 #pragma once
-// One window of the window services over Win32: the top-level window and its controls made,
-// hidden, from the description; its events handed to the window's code by one window
-// procedure; its properties read and written on the real controls.
+// One window of the program over Win32: the toolkit's side of a FormWindow. The top-level
+// window and a real control for each of the model's, made hidden, shown as FormWindow tells;
+// one window procedure hands every input of the user up to FormWindow. What stays here is
+// Win32's alone: window classes and styles, the controls' colour messages and the surfaces this
+// layer paints (the window, frames, picture boxes, images, lines), fonts and text measured
+// with GDI, the keys taken from the queue before they are dispatched (Win32 has no dialog
+// manager here, so Tab, Enter, Escape and the arrows go to FormWindow), the accelerators of the
+// function keys, a menu bar built anew when an item is shown or hidden, enabling and disabling
+// for what holds the user out, the focus given back when the window is activated again, and
+// what screen readers get through the accessibility objects.
 
 #include "win32api.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "formmodel.h"
+#include "formbackend.h"
+#include "formwindow.h"
 #include "handles.h"
 #include "ownerdatalist.h"
 #include "pictures.h"
 #include "windowaccessibility.h"
-#include "windowservices.h"
 
 class Win32Services;
 
-class Win32Window final : public Window {
+class Win32Window final : public FormBackend {
 public:
-    Win32Window(Win32Services& services, const WindowDesign& design, WindowEvents& events,
-                Win32Window* owner);
+    Win32Window(Win32Services& services, FormWindow& form, Win32Window* owner);
     ~Win32Window() override;
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
-    void Show() override;
-    void ShowModal() override;
-    void Close() override;
-    bool IsOpen() const override { return hwnd_ != nullptr && shown_; }
+    // The backend of a window the Win32 services made.
+    static Win32Window& Of(Window& window);
 
+    void MakeControl(std::size_t control) override;
+    void MakeMenus() override;
+    void Built() override;
+    Dpi ScreenDpi() const override;
+    SchemeColours Scheme() const override;
+    bool FaceInstalled(std::string_view face) const override;
+    TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
+                           int wrapWidth) const override;
+    Box TextArea(std::size_t control, const Box& place) const override;
+    std::optional<Box> PictureSize(std::size_t control) const override;
     void SetTitle(std::string_view title) override;
-    std::string Title() const override;
-    void SetCaption(ControlRef control, std::string_view caption) override;
-    std::string Caption(ControlRef control) const override;
-    void SetBackColour(ControlRef control, const Colour& colour) override;
-    void SetEnabled(ControlRef control, bool on) override;
-    bool IsEnabled(ControlRef control) const override;
-    void SetVisible(ControlRef control, bool on) override;
-    bool IsVisible(ControlRef control) const override;
-    void SetValue(ControlRef control, int value) override;
-    int Value(ControlRef control) const override;
-    void SetListItems(ControlRef control, ListItems items) override;
-    void SetAccessibleDescription(ControlRef control, std::string_view text) override;
-    void SetMenuVisible(std::string_view menu, bool on) override;
-    bool IsMenuVisible(std::string_view menu) const override;
+    void SetClientSize(int width, int height) override;
+    void SetPlace(std::size_t control, const Box& place) override;
+    void SetFont(std::size_t control, const FontDesign& font, int stretch) override;
+    void SetColours(std::size_t control, const ControlColours& colours) override;
+    void SetCaption(std::size_t control, std::string_view caption) override;
+    void SetShown(std::size_t control, bool on) override;
+    void SetEnabled(std::size_t control, bool on) override;
+    void SetChecked(std::size_t control, bool on) override;
+    void SetListItems(std::size_t control, ListItems items) override;
+    void SetDescription(std::size_t control, std::string_view text) override;
+    void SetMenuShown(std::size_t menu, bool on) override;
+    void Focus(std::optional<std::size_t> control) override;
+    std::optional<std::size_t> Focused() const override;
+    void Show(bool modal) override;
+    void BringToFront() override;
+    void Hold(bool held) override;
+    void RunModal() override;
+    void Close() override;
 
+    FormWindow& Form() const { return form_; }
     // Null once the window is gone; a line has none.
     HWND Handle() const { return hwnd_; }
     HWND ControlHandle(ControlRef control) const;
     // The menu bar as it stands, with hidden items left out.
     HMENU MenuBar() const { return menuBar_; }
 
-    // The keys a message carries, before it is dispatched: the key preview, the menus'
-    // function keys, Tab, Enter and Escape. True when the message was used up; the window may
-    // then be gone.
+    // The keys a message carries, before it is dispatched: Tab, Enter, Escape, the arrows on
+    // an option, the key preview's characters and the menus' function keys. True when the
+    // message was used up; the window may then be gone.
     bool PreTranslate(MSG& message);
     // Gone at once, without Unload.
     void Destroy();
@@ -65,12 +84,8 @@ public:
 private:
     // What the toolkit adds to a control of the model.
     struct Control {
-        std::size_t index = 0;
-        const ControlDesign* design = nullptr;
-        ControlState* state = nullptr;
         HWND hwnd = nullptr;
         HWND surface = nullptr;  // the window or container it stands in
-        RECT place{};            // in the surface's client area, as laid out
         HFONT font = nullptr;
         std::unique_ptr<Picture> picture;
         std::unique_ptr<OwnerDataList> list;
@@ -81,65 +96,39 @@ private:
     static Win32Window* Of(HWND handle);
 
     void CreateFrame(Win32Window* owner);
-    void CreateControls();
-    void CreateControl(std::size_t index, std::vector<bool>& made, PictureCodecs& codecs);
-    void LoadPicture(Control& control, PictureCodecs& codecs);
+    void LoadPicture(std::size_t control, std::optional<SIZE> size);
     void ArrangeOrder(HWND surface);
-    void FitToText(Control& control);
-    void CondenseToFit(Control& control);
-    void FitClientArea();
+    void PlaceOnScreen();
     void RebuildMenuBar();
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnColour(HDC dc, HWND control);
+    LRESULT OnColour(HDC dc, std::size_t control);
     void OnCommand(WPARAM wParam, LPARAM lParam);
-    void OnControlNotice(Control& control, WORD code);
-    void OnClose();
+    void OnControlNotice(std::size_t control, WORD code);
     void OnActivate(bool active);
     void PaintSurface(HWND surface, HDC dc);
     void EraseSurface(HWND surface, HDC dc);
+    bool PreviewKeyDown(const MSG& message);
 
-    // Raising an event hands control to the window's code, which may close or even delete
-    // this window: each says whether it is still there afterwards.
-    bool RaiseLoad();
-    bool RaiseClick(const Control& control);
-    bool RaiseKeyPress(int key);
-
-    bool LoadOnce();
-    void BringToFront();
-    void FocusFirst();
-    void PressButton(bool defaultButton);
-    void TurnOptionOn(Control& option);
-    void ShowOptionValues();
-    bool PreviewKey(const MSG& message);
-    void EnableDisabledWindows();
-    void MoveFocusFrom(HWND control);
-    void Place();
-    COLORREF LineColour(const Control& line) const;
-
-    Control& Find(ControlRef control);
-    const Control& Find(ControlRef control) const;
-    Control* FindByHandle(HWND handle);
-    bool Usable(const Control& control) const { return model_.Usable(control.index); }
-    Colour BackOf(const Control& control) const;
-    Colour TextOf(const Control& control) const;
+    std::optional<std::size_t> FindByHandle(HWND handle) const;
     Colour SurfaceBack(HWND surface) const;
 
     Win32Services& services_;
-    FormModel model_;
-    const WindowDesign& design_ = model_.Design();
-    WindowEvents& events_;
+    FormWindow& form_;
+    const FormModel& model_;
     HWND hwnd_ = nullptr;
-    bool shown_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<Control> controls_;
     std::map<HWND, std::size_t> byHandle_;
+    SIZE client_{};            // as FormWindow sized it
     HMENU menuBar_ = nullptr;  // the window's own: it destroys it with itself
     UniqueAccelerators accelerators_;
     UniqueIcon bigIcon_;
     UniqueIcon smallIcon_;
-    HWND lastFocus_ = nullptr;
-    std::vector<HWND> disabledWhileModal_;
-    WindowAccessibility accessibility_{design_};
+    // The control the focus was on when the window was last left, or was put on while the
+    // window was not active.
+    std::optional<std::size_t> lastFocus_;
+    // The system's codecs, while the window's pictures are decoded.
+    std::unique_ptr<PictureCodecs> codecs_;
+    WindowAccessibility accessibility_;
 };

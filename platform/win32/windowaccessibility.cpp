@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "accessible.h"
+#include "formwindow.h"
 #include "readerlibrary.h"
 #include "utf16.h"
 
@@ -30,18 +31,6 @@ constexpr UINT kPressMessage = WM_APP + 0x41;
 // A window's object ids come sign-extended or not, depending on the sender.
 bool IsObject(LPARAM lParam, LONG id) {
     return static_cast<DWORD>(lParam) == static_cast<DWORD>(id);
-}
-
-// Shown, and neither it nor a window it stands in disabled: a notice or the name prompt
-// disables the window under it.
-bool Reachable(HWND control) {
-    if (!::IsWindowVisible(control)) return false;
-    const HWND root = ::GetAncestor(control, GA_ROOT);
-    for (HWND window = control; window; window = ::GetParent(window)) {
-        if (!::IsWindowEnabled(window)) return false;
-        if (window == root) break;
-    }
-    return true;
 }
 
 }  // namespace
@@ -89,12 +78,12 @@ private:
 
 class ControlReader final : public ReaderObject {
 public:
-    ControlReader(const ControlDesign& design, HWND control, std::function<void()> press)
-        : design_(design),
+    ControlReader(FormWindow& form, std::size_t index, HWND control)
+        : form_(form),
+          index_(index),
+          design_(*form.Model().At(index).design),
           control_(control),
-          name_(Wide(design.accessibleName)),
-          description_(Wide(design.accessibleDescription)),
-          press_(std::move(press)) {}
+          name_(Wide(design_.accessibleName)) {}
 
     std::optional<std::wstring> Name() const override {
         if (!name_.empty()) return name_;
@@ -110,7 +99,8 @@ public:
     }
 
     std::optional<std::wstring> Description() const override {
-        if (!description_.empty()) return description_;
+        const std::string& description = form_.Model().At(index_).accessibleDescription;
+        if (!description.empty()) return Wide(description);
         return std::nullopt;
     }
 
@@ -141,20 +131,14 @@ public:
         if (!design_.pressable) {
             return IsLabel() ? std::optional(DISP_E_MEMBERNOTFOUND) : std::nullopt;
         }
-        if (!Reachable(control_)) return E_ACCESSDENIED;
+        if (!form_.ReaderMayPress(index_)) return E_ACCESSDENIED;
         return ::PostMessageW(control_, kPressMessage, 0, 0) ? S_OK : E_FAIL;
     }
 
-    // The press itself, back in the program's own loop; the window may have changed since.
-    // The control, and the window with it, may be gone afterwards.
-    void Press() {
-        if (!design_.pressable || !Reachable(control_)) return;
-        // A copy: the click may take this reader away with its control.
-        const std::function<void()> press = press_;
-        press();
-    }
+    // The press itself, back in the program's own loop; the window may have changed since,
+    // and may be gone afterwards.
+    void Press() { form_.ReaderPressed(index_); }
 
-    void SetDescription(std::wstring description) { description_ = std::move(description); }
     const ControlDesign& Design() const { return design_; }
     // Marked as a live region with the annotation service, which must take the mark off.
     bool Annotated() const { return annotated_; }
@@ -163,15 +147,16 @@ public:
 private:
     bool IsLabel() const { return design_.kind == ControlKind::label; }
 
+    FormWindow& form_;
+    std::size_t index_;
     const ControlDesign& design_;
     HWND control_;
     std::wstring name_;
-    std::wstring description_;
-    std::function<void()> press_;
     bool annotated_ = false;
 };
 
-WindowAccessibility::WindowAccessibility(const WindowDesign& design) : design_(design) {}
+WindowAccessibility::WindowAccessibility(FormWindow& form)
+    : form_(form), design_(form.Model().Design()) {}
 
 WindowAccessibility::~WindowAccessibility() {
     for (auto& [control, reader] : controls_) {
@@ -183,9 +168,11 @@ WindowAccessibility::~WindowAccessibility() {
     if (properties_) properties_->Release();
 }
 
+// A label too, so that readers hear its caption as it is written: the system's own object
+// would leave out an ampersand as if it marked a key.
 bool WindowAccessibility::Described(const ControlDesign& design) {
     return !design.accessibleName.empty() || !design.accessibleDescription.empty() ||
-           design.captionIsValue || design.pressable;
+           design.captionIsValue || design.pressable || design.kind == ControlKind::label;
 }
 
 void WindowAccessibility::WindowMade(HWND window) {
@@ -204,10 +191,9 @@ void WindowAccessibility::WindowMade(HWND window) {
     ::SetWindowSubclass(window, WindowSubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void WindowAccessibility::ControlMade(const ControlDesign& design, HWND control,
-                                      std::function<void()> press) {
-    if (!control || !Described(design)) return;
-    controls_[control] = std::make_unique<ControlReader>(design, control, std::move(press));
+void WindowAccessibility::ControlMade(std::size_t index, HWND control) {
+    if (!control || !Described(*form_.Model().At(index).design)) return;
+    controls_[control] = std::make_unique<ControlReader>(form_, index, control);
     ::SetWindowSubclass(control, ControlSubclass, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -225,15 +211,9 @@ void WindowAccessibility::CaptionChanged(HWND control) {
     }
 }
 
-void WindowAccessibility::DescriptionChanged(HWND control, std::string_view description) {
-    const auto found = controls_.find(control);
-    if (found == controls_.end()) return;
-    ControlReader& reader = *found->second;
-    const std::optional<std::wstring> before = reader.Description();
-    reader.SetDescription(Wide(description));
-    if (reader.Description() != before) {
-        ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-    }
+void WindowAccessibility::DescriptionChanged(HWND control) {
+    if (controls_.find(control) == controls_.end()) return;
+    ::NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 LRESULT CALLBACK WindowAccessibility::WindowSubclass(HWND window, UINT message, WPARAM wParam,

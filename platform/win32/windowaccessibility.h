@@ -3,11 +3,11 @@
 // program's own for each control whose design names or describes it, gives its caption as
 // its value or lets readers press it; a name for the client area and the menu bar; news of
 // each caption and look that changes; the status lines as live regions. The objects are made
-// when a reader first asks and are let go with their controls.
+// when a reader first asks and are let go with their controls. What a control is described
+// as, and whether a press is taken, is the form window's to say.
 
 #include "win32api.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,23 +17,23 @@
 
 struct IAccPropServices;
 class ControlReader;
+class FormWindow;
 class NamedReader;
 
 class WindowAccessibility {
 public:
-    explicit WindowAccessibility(const WindowDesign& design);
+    explicit WindowAccessibility(FormWindow& form);
     ~WindowAccessibility();
     WindowAccessibility(const WindowAccessibility&) = delete;
     WindowAccessibility& operator=(const WindowAccessibility&) = delete;
 
     void WindowMade(HWND window);
-    // press raises the control's Click; it runs after the reader's call has returned, only
-    // while the control can be used.
-    void ControlMade(const ControlDesign& design, HWND control, std::function<void()> press);
+    // A reader's press goes to the form window after the reader's call has returned.
+    void ControlMade(std::size_t index, HWND control);
 
     void CaptionChanged(HWND control);
-    // The control's description as the form model now holds it.
-    void DescriptionChanged(HWND control, std::string_view description);
+    // The control's description has changed in the form model.
+    void DescriptionChanged(HWND control);
 
     // Whether readers get an object of the program's own for such a control.
     static bool Described(const ControlDesign& design);
@@ -46,6 +46,7 @@ private:
     void WindowGone();
     void MarkLiveRegions();
 
+    FormWindow& form_;
     const WindowDesign& design_;
     HWND window_ = nullptr;
     std::unique_ptr<NamedReader> client_;

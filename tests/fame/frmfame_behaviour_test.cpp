@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "designlookup.h"
 #include "fakeservices.h"
 #include "famefile.h"
 #include "frmfame.h"
@@ -24,10 +25,7 @@ namespace {
 using Items = std::vector<std::string>;
 
 const ControlDesign& Control(const WindowDesign& design, const std::string& name) {
-    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
-                                    [&](const ControlDesign& c) { return c.name == name; });
-    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
-    return *found;
+    return DesignedControl(design, name);
 }
 
 class FameWindowTest : public testing::Test {
@@ -84,8 +82,8 @@ TEST_F(FameWindowTest, AnEmptyFileGivesAnOpenUnownedWindowWithTwoEmptyLists) {
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
     EXPECT_EQ(window.Owner(), nullptr);
-    EXPECT_EQ(window.Control("List1").items, Items{});
-    EXPECT_EQ(window.Control("List2").items, Items{});
+    EXPECT_EQ(window.ListRows("List1"), Items{});
+    EXPECT_EQ(window.ListRows("List2"), Items{});
 }
 
 TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
@@ -95,8 +93,8 @@ TEST_F(FameWindowTest, ListsEveryRecordInFileOrderWithItsCountAsStored) {
         "\"P\xE9rez, Juan\",\" 17\"\r\n"
         "\"Ana\",\" 0\"\r\n");
     FakeWindow& window = Open();
-    EXPECT_EQ(window.Control("List1").items, (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
-    EXPECT_EQ(window.Control("List2").items, (Items{" 23", " 5", " 17", " 0"}));
+    EXPECT_EQ(window.ListRows("List1"), (Items{"Zoe", "", "Pérez, Juan", "Ana"}));
+    EXPECT_EQ(window.ListRows("List2"), (Items{" 23", " 5", " 17", " 0"}));
 }
 
 TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
@@ -104,8 +102,8 @@ TEST_F(FameWindowTest, ANulByteInARecordShowsAsAQuestionMarkWithWhatFollowsIt) {
     std::replace(bytes.begin(), bytes.end(), '@', '\0');
     WriteFameFile(bytes);
     FakeWindow& window = Open();
-    EXPECT_EQ(window.Control("List1").items, (Items{"Mari?nero", "Ana", "?"}));
-    EXPECT_EQ(window.Control("List2").items, (Items{" 2?3", " 7", ""}));
+    EXPECT_EQ(window.ListRows("List1"), (Items{"Mari?nero", "Ana", "?"}));
+    EXPECT_EQ(window.ListRows("List2"), (Items{" 2?3", " 7", ""}));
 }
 
 TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
@@ -115,23 +113,23 @@ TEST_F(FameWindowTest, AWinWhileOpenShowsOnlyAfterACloseAndReopen) {
 
     EXPECT_EQ(&Open(), &first);
     EXPECT_EQ(first.Loads(), 1);
-    EXPECT_EQ(first.Control("List1").items, Items{"Zoe"});
+    EXPECT_EQ(first.ListRows("List1"), Items{"Zoe"});
 
     first.UserClose();
     FakeWindow& reopened = Open();
-    EXPECT_EQ(reopened.Control("List1").items, (Items{"Zoe", "Luis"}));
-    EXPECT_EQ(reopened.Control("List2").items, (Items{" 23", " 7"}));
+    EXPECT_EQ(reopened.ListRows("List1"), (Items{"Zoe", "Luis"}));
+    EXPECT_EQ(reopened.ListRows("List2"), (Items{" 23", " 7"}));
 }
 
 // The lists go with the window, so a large hall of fame is not kept once it is closed.
 TEST_F(FameWindowTest, ClosingTheWindowLetsItsListsGo) {
     WriteFameFile("\"Zoe\",\" 23\"\r\n\"Luis\",\" 7\"\r\n");
     FakeWindow& window = Open();
-    ASSERT_EQ(window.Control("List1").items.size(), 2u);
+    ASSERT_EQ(window.ListEntries("List1").size(), 2u);
     window.UserClose();
     EXPECT_FALSE(window.IsOpen());
-    EXPECT_EQ(window.Control("List1").items, Items{});
-    EXPECT_EQ(window.Control("List2").items, Items{});
+    EXPECT_EQ(window.ListEntries("List1"), Items{});
+    EXPECT_EQ(window.ListEntries("List2"), Items{});
 }
 
 // A row shows the start of a name of megabytes without all of it being converted: the start
@@ -140,7 +138,7 @@ TEST_F(FameWindowTest, ARowReadsTheStartOfALongNameAsTheWholeShowsIt) {
     std::string name(100000, '\xF1');
     name[1] = '\0';
     WriteFameFile("\"" + name + "\",\" 12\"\r\n");
-    const ListItems& names = Open().Control("List1").items;
+    const ListItems& names = Open().ListEntries("List1");
     const std::string whole = names[0];
     const std::string start = names.Shown(0, 9);
     EXPECT_EQ(whole.size(), 2 * 99999u + 1) << "each ñ is two bytes of UTF-8, the NUL one";
@@ -154,8 +152,8 @@ TEST_F(FameWindowTest, AFileThatCannotBeReadGivesAnOpenWindowWithEmptyLists) {
     std::filesystem::create_directory(folder.path() / "fame.txt");
     FakeWindow& window = Open();
     EXPECT_TRUE(window.IsOpen());
-    EXPECT_EQ(window.Control("List1").items, Items{});
-    EXPECT_EQ(window.Control("List2").items, Items{});
+    EXPECT_EQ(window.ListRows("List1"), Items{});
+    EXPECT_EQ(window.ListRows("List2"), Items{});
 }
 
 }  // namespace

@@ -1,101 +1,173 @@
 #pragma once
-// A fake of the window services for the windows' tests, with no toolkit: each window keeps
-// its controls' state as its description set it, records what the code changes, and lets a
-// test act as the user would (clicks on shown, enabled controls only; menus only when shown),
-// answer message boxes and the input box from a script, and fire timers on request.
+// A fake of the window services for the windows' tests, with no toolkit: each window is the
+// program's one FormWindow over a fake screen, which keeps what the window told it to show and
+// lets a test act as the user would on what it shows (clicks on shown, enabled controls of a
+// window that nothing holds; menus only when shown), answer message boxes and the input box
+// from a script, and fire timers on request.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "formbackend.h"
 #include "formgeometry.h"
 #include "formmodel.h"
-#include "windowservices.h"
+#include "formservices.h"
+#include "formwindow.h"
 
 class FakeServices;
 
 // The fake's controls are the form model's own state.
 using FakeControl = ControlState;
 
-class FakeWindow final : public Window {
+// The fake's system holds the stand-ins and "Arial", but none of the other faces the designs
+// name.
+bool FakeSystemHoldsFace(std::string_view face);
+
+// What the fake screen shows of one window: what its FormWindow told it, no more. Its text is
+// measured as a fixed-pitch font of 7 by 13 pixels draws it, narrower as it is condensed.
+class FakeScreen final : public FormBackend {
+public:
+    struct Shown {
+        std::string caption;
+        bool shown = true;
+        bool enabled = true;
+        bool checked = false;
+        ControlColours colours;
+        FontDesign font;
+        int stretch = 100;
+        Box place;
+        ListItems items;  // as the window gave them
+        std::string description;
+    };
+
+    FakeScreen(FormWindow& window, FakeServices& services);
+
+    void MakeControl(std::size_t control) override;
+    void MakeMenus() override;
+    Dpi ScreenDpi() const override { return {}; }
+    SchemeColours Scheme() const override { return StandardScheme(); }
+    bool FaceInstalled(std::string_view face) const override { return FakeSystemHoldsFace(face); }
+    TextExtent MeasureText(const FontDesign& font, int stretch, std::string_view text,
+                           int wrapWidth) const override;
+    Box TextArea(std::size_t control, const Box& place) const override;
+    std::optional<Box> PictureSize(std::size_t) const override { return std::nullopt; }
+    void SetTitle(std::string_view title) override { this->title = title; }
+    void SetClientSize(int width, int height) override { client = {0, 0, width, height}; }
+    void SetPlace(std::size_t control, const Box& place) override;
+    void SetFont(std::size_t control, const FontDesign& font, int stretch) override;
+    void SetColours(std::size_t control, const ControlColours& colours) override;
+    void SetCaption(std::size_t control, std::string_view caption) override;
+    void SetShown(std::size_t control, bool on) override { controls[control].shown = on; }
+    void SetEnabled(std::size_t control, bool on) override { controls[control].enabled = on; }
+    void SetChecked(std::size_t control, bool on) override { controls[control].checked = on; }
+    void SetListItems(std::size_t control, ListItems items) override;
+    void SetDescription(std::size_t control, std::string_view text) override;
+    void SetMenuShown(std::size_t menu, bool on) override { menus[menu] = on; }
+    void Focus(std::optional<std::size_t> control) override { focus = control; }
+    std::optional<std::size_t> Focused() const override { return focus; }
+    void Show(bool modal) override;
+    void BringToFront() override { ++fronts; }
+    void Hold(bool on) override { held = on; }
+    void RunModal() override;
+    void Close() override { open = false; }
+
+    // The control shown and enabled on screen in a shown window that nothing holds: the user
+    // can reach it.
+    bool Reaches(std::size_t control) const;
+    // The menu shown on screen, with every menu above it.
+    bool MenuShown(std::size_t menu) const;
+
+    FormWindow& window;
+    const FormModel& model;
+    std::vector<Shown> controls;
+    std::vector<bool> menus;
+    std::string title;
+    Box client;
+    std::optional<std::size_t> focus;
+    bool open = false;
+    bool held = false;
+    bool shownModal = false;
+    int fronts = 0;
+
+private:
+    FakeServices& services_;
+};
+
+// Load counted as it is raised, before the window's code gets it.
+class LoadCountingEvents final : public WindowEvents {
+public:
+    explicit LoadCountingEvents(WindowEvents& events) : events_(events) {}
+    void Load() override {
+        ++loads;
+        events_.Load();
+    }
+    void Unload() override { events_.Unload(); }
+    void Click(std::string_view control, int index) override { events_.Click(control, index); }
+    void MenuClick(std::string_view menu) override { events_.MenuClick(menu); }
+    void KeyPress(int key) override { events_.KeyPress(key); }
+    int loads = 0;
+
+private:
+    WindowEvents& events_;
+};
+
+struct FakeWindowEvents {
+    explicit FakeWindowEvents(WindowEvents& events) : counting(events) {}
+    LoadCountingEvents counting;
+};
+
+// A window of the fake services: the program's FormWindow, with the user's hand and eye on its
+// fake screen.
+class FakeWindow final : private FakeWindowEvents, public FormWindow {
 public:
     FakeWindow(FakeServices& services, const WindowDesign& design, WindowEvents& events,
                Window* owner);
-    ~FakeWindow() override;
-
-    void Show() override;
-    void ShowModal() override;
-    void Close() override;
-    bool IsOpen() const override { return open_; }
-    void SetTitle(std::string_view title) override { model_.SetTitle(title); }
-    std::string Title() const override { return model_.Title(); }
-    void SetCaption(ControlRef control, std::string_view caption) override;
-    std::string Caption(ControlRef control) const override;
-    void SetBackColour(ControlRef control, const Colour& colour) override;
-    void SetEnabled(ControlRef control, bool on) override;
-    bool IsEnabled(ControlRef control) const override;
-    void SetVisible(ControlRef control, bool on) override;
-    bool IsVisible(ControlRef control) const override;
-    void SetValue(ControlRef control, int value) override;
-    int Value(ControlRef control) const override;
-    void SetListItems(ControlRef control, ListItems items) override;
-    void SetAccessibleDescription(ControlRef control, std::string_view text) override;
-    void SetMenuVisible(std::string_view menu, bool on) override;
-    bool IsMenuVisible(std::string_view menu) const override;
 
     // The user's side. Each returns false, and does nothing, when the user could not do it:
-    // the window is closed, the control hidden or disabled, the menu hidden.
+    // the window is closed or held, the control hidden or disabled on screen, the menu hidden.
     bool UserClick(std::string_view name, int index = -1);
     bool UserCheck(std::string_view name, bool on);  // a check box clicked to that value
     bool UserType(std::string_view name, std::string_view text);
     bool UserMenu(std::string_view menu);
-    // The menu item's command as its menu delivers it to the window, which no box in front
-    // holds back: false, and nothing done, when the window is closed or the item hidden.
+    // The menu item's command as its menu delivers it to the window, whatever holds the user's
+    // hand meanwhile: false, and nothing done, when the window is closed or the item hidden.
     bool MenuCommand(std::string_view menu);
-    // A key typed into the window: the key preview's KeyPress first, then a character goes
-    // into the focused text box, and Enter (13) and Escape (27) press their buttons, as the
-    // form model chooses them.
+    // A key typed into the window: what the window hears first, then a character goes into
+    // the focused text box, Tab moves the focus, and Enter (13) and Escape (27) press their
+    // buttons.
     bool UserKey(int key);
     // The focus put on a control, as a click or Tab would; false when it takes no focus.
     bool UserFocus(std::string_view name, int index = -1);
     // The control with the focus, or an empty name.
     ControlRef Focused() const;
-    void UserClose();  // the close button: Unload, then closed
-    // Open, and no modal window above it nor a box or prompt in front of every window: the
-    // user's input reaches it.
-    bool Reachable() const;
+    void UserClose();  // the close button
+    // A screen reader's press; false when the window refuses it.
+    bool ReaderPress(std::string_view name, int index = -1);
+    // Shown, and nothing holds the user's input back from it.
+    bool Reachable() const { return screen_.open && !screen_.held; }
 
     const FakeControl& Control(std::string_view name, int index = -1) const;
-    // Where the control stands, in pixels of 15 twips, as a fixed-pitch font of 7 by 13
-    // pixels measures a fitted label's text.
-    Box PlaceOf(ControlRef control) const;
-    const WindowDesign& Design() const { return model_.Design(); }
-    Window* Owner() const { return owner_; }
-    int Loads() const { return loads_; }
-    int BroughtToFront() const { return fronts_; }
-    bool WasShownModal() const { return modal_; }
+    const FakeScreen::Shown& OnScreen(std::string_view name, int index = -1) const;
+    // A list's rows as they show, and the entries it was given.
+    std::vector<std::string> ListRows(std::string_view name) const;
+    const ListItems& ListEntries(std::string_view name) const;
+    const FakeScreen& Screen() const { return screen_; }
+    const WindowDesign& Design() const { return Model().Design(); }
+    int Loads() const { return counting.loads; }
+    int BroughtToFront() const { return screen_.fronts; }
+    bool WasShownModal() const { return screen_.shownModal; }
 
 private:
-    bool Usable(std::size_t control) const { return Reachable() && model_.Usable(control); }
-    void Press(std::optional<std::size_t> button);
-    void LoadOnce();
+    std::size_t IndexOf(std::string_view name, int index) const;
 
-    FakeServices& services_;
-    FormModel model_;
-    WindowEvents& events_;
-    Window* owner_;
-    std::optional<std::size_t> focus_;
-    bool open_ = false;
-    bool modal_ = false;
-    int loads_ = 0;
-    int fronts_ = 0;
+    FakeScreen& screen_;
 };
 
 class FakeTimer final : public TimerDevice {
@@ -117,7 +189,7 @@ private:
     bool running_ = false;
 };
 
-class FakeServices final : public WindowServices {
+class FakeServices final : public FormServices {
 public:
     struct ShownMessage {
         Window* owner;
@@ -130,13 +202,10 @@ public:
 
     std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
                                          Window* owner) override;
+    std::unique_ptr<FormBackend> MakeBackend(FormWindow& window, FormWindow* owner) override;
     std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
                                              std::function<void()> onTimer) override;
-    MessageBoxResult ShowMessageBox(Window* owner, const MessageBoxRequest& request) override;
-    std::optional<std::string> ShowInputBox(Window* owner, const InputBoxRequest& request) override;
     void PumpEvents() override;
-    void Quit() override;
-    bool IsEnding() const override { return quit; }
 
     // The open window made last from the description of that name, or null.
     FakeWindow* Find(std::string_view windowName) const;
@@ -160,13 +229,14 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<ShownInput> prompts;
     int pumps = 0;
-    bool quit = false;
+
+protected:
+    MessageBoxResult RunMessageBox(FormWindow* owner, const MessageBoxRequest& request) override;
+    std::optional<std::string> RunInputBox(FormWindow* owner,
+                                           const InputBoxRequest& request) override;
+    void LeaveLoops() override {}
 
 private:
-    friend class FakeWindow;
     friend class FakeTimer;
-    std::vector<FakeWindow*> windows_;
     std::vector<FakeTimer*> timers_;
-    std::vector<const FakeWindow*> modal_;  // the windows shown modally, the last on top
-    int dialogsOpen_ = 0;
 };

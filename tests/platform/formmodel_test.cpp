@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "formbackend.h"
 #include "formgeometry.h"
 #include "formmodel.h"
 #include "windowplacement.h"
@@ -190,11 +191,32 @@ TEST(FormModel, AMenuIsReachableWhenItAndEveryMenuAboveItAreShown) {
     EXPECT_FALSE(model.MenuReachable(secret));
 }
 
+// A list's row shows the first 1,024 characters of its entry, however many bytes each takes,
+// and never a part of one.
+TEST(ListRows, ARowIsItsFirst1024CharactersAndNeverPartOfOne) {
+    std::string enes;
+    for (int i = 0; i < 1024; ++i) enes += "ñ";
+    const std::string euro = "€";  // three bytes
+    const struct {
+        std::string entry;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"Ana", "Ana"},
+        {std::string(1024, 'a'), std::string(1024, 'a')},
+        {std::string(1025, 'a'), std::string(1024, 'a')},
+        {enes + "x", enes},
+        {std::string(1023, 'a') + euro + euro, std::string(1023, 'a') + euro},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ListRowText(c.entry), c.shown) << c.entry.size() << " bytes";
+    }
+}
+
 TEST(FormModel, AWindowLoadsOnce) {
     FormModel model(Dialog());
     EXPECT_TRUE(model.TakeLoad());
     EXPECT_FALSE(model.TakeLoad());
-    EXPECT_TRUE(model.Loaded());
 }
 
 struct FitCase {

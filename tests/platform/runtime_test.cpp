@@ -119,7 +119,7 @@ TEST_F(RuntimeTest, EndingStopsEveryTimerBeforeTheWindowsCloseAndNothingFollows)
 
     runtime.EndProgram();
     EXPECT_TRUE(runtime.IsEnding());
-    EXPECT_TRUE(services.quit);
+    EXPECT_TRUE(services.IsEnding());
     EXPECT_FALSE(first->IsRunning());
     EXPECT_FALSE(second->IsRunning());
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "designlookup.h"
 #include "fakeregistry.h"
 #include "fakeservices.h"
 #include "frmabout.h"
@@ -20,11 +21,7 @@
 namespace {
 
 const ControlDesign& Control(const WindowDesign& design, const std::string& name, int index = -1) {
-    const auto found =
-        std::find_if(design.controls.begin(), design.controls.end(),
-                     [&](const ControlDesign& c) { return c.name == name && c.index == index; });
-    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
-    return *found;
+    return DesignedControl(design, name, index);
 }
 
 class NoFiles final : public FileSearch {

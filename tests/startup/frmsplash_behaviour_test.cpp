@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "designlookup.h"
 #include "fakeservices.h"
 #include "frmsplash.h"
 #include "module1.h"
@@ -19,10 +20,7 @@
 namespace {
 
 const ControlDesign& Control(const WindowDesign& design, const std::string& name) {
-    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
-                                    [&](const ControlDesign& c) { return c.name == name; });
-    if (found == design.controls.end()) throw std::out_of_range("no control " + name);
-    return *found;
+    return DesignedControl(design, name);
 }
 
 class SplashTest : public testing::Test {

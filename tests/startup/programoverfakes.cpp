@@ -16,8 +16,7 @@ void ProgramOverFakes::Start() {
 std::pair<std::vector<std::string>, std::vector<std::string>> ProgramOverFakes::HallOfFame() {
     EXPECT_TRUE(MainWindow().UserMenu("mnuFama"));
     FakeWindow& fame = services.Get("frmFame");
-    auto lists =
-        std::pair(fame.Control("List1").items.Texts(), fame.Control("List2").items.Texts());
+    auto lists = std::pair(fame.ListRows("List1"), fame.ListRows("List2"));
     fame.UserClose();
     return lists;
 }

@@ -14,7 +14,7 @@ namespace {
 // The program has ended: everything closed, both timers stopped, and no tick gets through.
 void ExpectEnded(Form1Game& game) {
     EXPECT_TRUE(game.runtime.IsEnding());
-    EXPECT_TRUE(game.services.quit);
+    EXPECT_TRUE(game.services.IsEnding());
     EXPECT_FALSE(game.window().IsOpen());
     EXPECT_FALSE(game.form().PlacementTimer().IsRunning());
     EXPECT_FALSE(game.form().ComputerTimer().IsRunning());

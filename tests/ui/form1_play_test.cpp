@@ -1,7 +1,7 @@
-// A game played through the main window's events: ships placed by clicks and options, the
-// refusals, the player's shots and the computer's four-tick turn on the status and message
-// lines, a win that reaches fame.txt, a defeat, the reset answered either way, ticks that never
-// nest, and the game's own commands ignored while the game pumps events.
+// A game played through the main window's events, beyond the shared scenarios: ships placed by
+// clicks and options, the player's shots and the computer's four-tick turn on the status and
+// message lines, a win that reaches fame.txt, a defeat, the reset answered Yes, and the game's
+// own commands ignored while the game pumps events.
 
 #include <gtest/gtest.h>
 
@@ -60,54 +60,6 @@ TEST(Form1Play, OptionAndDirectionChosenByThePlayerShapeTheNextShip) {
     // After size 3 the offer is 2, then 1.
     EXPECT_EQ(game.OptionsSeen(), ".1-..");
     EXPECT_EQ(game.State().selectedSize, 2);
-}
-
-struct RefusalCase {
-    const char* name;
-    int firstShip;    // where the ship of size 1 goes first
-    int optionFirst;  // 0: keep the size offered, 2
-    bool horizontal;
-    int cell;
-    const char* notice;
-};
-
-const char kOffBoard[] = "El barco no entra";
-const char kTouching[] = "Barco mal ubicado: se toca con otros o están muy cerca";
-
-TEST(Form1Play, ARefusedShipShowsACriticalNoticeAndChangesNothing) {
-    const RefusalCase cases[] = {
-        {"size 5 from column 6", 0, 5, true, 6, kOffBoard},
-        {"size 5 down from row 6", 0, 5, false, 60, kOffBoard},
-        {"size 2 at the corner 9,9", 0, 0, true, 99, kOffBoard},
-        {"corner to corner", 0, 0, true, 11, kTouching},
-        {"beside, in the next row", 0, 0, false, 10, kTouching},
-        {"on the placed ship", 0, 0, false, 0, kTouching},
-        {"off the board beats touching", 8, 0, true, 9, kOffBoard},
-    };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Form1Game game;
-        game.ClickCell(Grid::playerGrid, c.firstShip);
-        if (c.optionFirst != 0) game.ClickOption(c.optionFirst);
-        game.window().UserCheck("Check1", c.horizontal);
-        const std::vector<std::string> gridBefore = game.GridTexts(Grid::playerGrid);
-        const std::string optionsBefore = game.OptionsSeen();
-        const auto sizeBefore = game.State().selectedSize;
-        game.Forget();
-
-        game.ClickCell(Grid::playerGrid, c.cell);
-
-        ASSERT_EQ(game.services.messages.size(), 1u);
-        const FakeServices::ShownMessage& shown = game.services.messages[0];
-        EXPECT_EQ(shown.request.text, c.notice);
-        EXPECT_EQ(shown.request.title, "Ondamar");
-        EXPECT_EQ(shown.request.kind, MessageBoxKind::okCritical);
-        EXPECT_EQ(shown.owner, &game.form().GetWindow());
-        EXPECT_EQ(game.GridTexts(Grid::playerGrid), gridBefore);
-        EXPECT_EQ(game.OptionsSeen(), optionsBefore);
-        EXPECT_EQ(game.State().selectedSize, sizeBefore);
-        EXPECT_EQ(game.State().shipsPlaced, 1);
-    }
 }
 
 TEST(Form1Play, PlacementTicksPromptThenLayTheComputersFleet) {
@@ -265,38 +217,6 @@ TEST(Form1Play, TheComputersFifteenthHitEndsTheGame) {
     EXPECT_EQ(game.FameBytes(), "");
 }
 
-TEST(Form1Play, AResetAnsweredNoChangesNothing) {
-    Form1Game game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    game.ClickCell(Grid::computerGrid, 0);
-    game.TickComputer();
-    const std::vector<std::string> left = game.GridTexts(Grid::computerGrid);
-    const std::vector<std::string> right = game.GridTexts(Grid::playerGrid);
-    const std::string status = game.Status();
-    const std::string message = game.Message();
-    game.Forget();
-    game.Answer(MessageBoxResult::no);
-
-    EXPECT_TRUE(game.window().UserClick("cmdReset"));
-
-    ASSERT_EQ(game.services.messages.size(), 1u);
-    const MessageBoxRequest& question = game.services.messages[0].request;
-    EXPECT_EQ(question.text, "¿Está seguro?");
-    EXPECT_EQ(question.title, "Reiniciar partida");
-    EXPECT_EQ(question.kind, MessageBoxKind::yesNoDefaultNo);
-    EXPECT_EQ(game.GridTexts(Grid::computerGrid), left);
-    EXPECT_EQ(game.GridTexts(Grid::playerGrid), right);
-    EXPECT_EQ(game.CellBack(Grid::computerGrid, 0), kRed);
-    EXPECT_EQ(game.Status(), status);
-    EXPECT_EQ(game.Message(), message);
-    EXPECT_EQ(game.OptionsSeen(), "-----");
-    EXPECT_TRUE(game.form().ComputerTimer().IsRunning());
-    EXPECT_EQ(game.State().computerTick, 1);
-    // The turn goes on from where it stood.
-    EXPECT_EQ(game.FinishComputerTurn(), 3);
-}
-
 struct ResetCase {
     const char* name;
     bool byMenu;
@@ -365,30 +285,6 @@ TEST(Form1Play, AResetAnsweredYesStartsPlacementAgainAfterItsClosingWords) {
         game.ClickCell(Grid::playerGrid, 55);
         EXPECT_EQ(game.CellText(Grid::playerGrid, 55), " 1");
     }
-}
-
-TEST(Form1Play, AComputerTickDueUnderANoticeIsDroppedAndTheTurnGoesOn) {
-    Form1Game game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    game.random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
-    int tickUnderNotice = -1;
-    game.services.whileMessageOpen = [&](const FakeServices::ShownMessage& shown) {
-        if (shown.request.text != "Te dí") return;
-        game.TickComputer();
-        tickUnderNotice = game.State().computerTick;
-    };
-
-    game.ClickCell(Grid::computerGrid, 99);
-    EXPECT_TRUE(game.TickComputer());
-    EXPECT_TRUE(game.TickComputer());
-
-    EXPECT_EQ(tickUnderNotice, 2);
-    EXPECT_EQ(game.State().computerTick, 2);
-    EXPECT_EQ(game.CellText(Grid::playerGrid, 0), "H 1");
-    EXPECT_TRUE(game.form().ComputerTimer().IsRunning());
-    EXPECT_EQ(game.FinishComputerTurn(), 2);
-    EXPECT_EQ(game.Status(), "Tu turno");
 }
 
 // While the computer lays its fleet it pumps events: a shot or a reset that arrives meanwhile

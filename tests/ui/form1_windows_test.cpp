@@ -42,18 +42,18 @@ TEST(Form1Windows, AHallOfFameRecordAddedWhileItIsOpenShowsOnlyOnceItIsOpenedAga
     game.Menu("mnuFama");
     game.Menu("mnuFama");
     FakeWindow& open = game.services.Get("frmFame");
-    EXPECT_EQ(open.Control("List1").items, (std::vector<std::string>{"Marinero", ""}));
-    EXPECT_EQ(open.Control("List2").items, (std::vector<std::string>{" 23", " 40"}));
+    EXPECT_EQ(open.ListRows("List1"), (std::vector<std::string>{"Marinero", ""}));
+    EXPECT_EQ(open.ListRows("List2"), (std::vector<std::string>{" 23", " 40"}));
 
     AppendFameRecord(game.FameFolder(), "Ana", 15);
     game.Menu("mnuFama");
-    EXPECT_EQ(open.Control("List1").items, (std::vector<std::string>{"Marinero", ""}));
+    EXPECT_EQ(open.ListRows("List1"), (std::vector<std::string>{"Marinero", ""}));
 
     open.UserClose();
     game.Menu("mnuFama");
     FakeWindow& reopened = game.services.Get("frmFame");
-    EXPECT_EQ(reopened.Control("List1").items, (std::vector<std::string>{"Marinero", "", "Ana"}));
-    EXPECT_EQ(reopened.Control("List2").items, (std::vector<std::string>{" 23", " 40", " 15"}));
+    EXPECT_EQ(reopened.ListRows("List1"), (std::vector<std::string>{"Marinero", "", "Ana"}));
+    EXPECT_EQ(reopened.ListRows("List2"), (std::vector<std::string>{" 23", " 40", " 15"}));
 }
 
 TEST(Form1Windows, AWinWhileTheHallOfFameIsOpenShowsAfterItIsOpenedAgain) {
@@ -61,17 +61,17 @@ TEST(Form1Windows, AWinWhileTheHallOfFameIsOpenShowsAfterItIsOpenedAgain) {
     game.Menu("mnuFama");
     game.WinTheGame();
     ASSERT_TRUE(game.State().gameOver);
-    EXPECT_TRUE(game.services.Get("frmFame").Control("List1").items.empty());
+    EXPECT_TRUE(game.services.Get("frmFame").ListRows("List1").empty());
     game.services.Get("frmFame").UserClose();
     game.Menu("mnuFama");
-    EXPECT_EQ(game.services.Get("frmFame").Control("List1").items,
+    EXPECT_EQ(game.services.Get("frmFame").ListRows("List1"),
               std::vector<std::string>{"Marinero"});
 }
 
 TEST(Form1Windows, AboutAsksTheProgramForItsWindow) {
     Form1Game game;
     EXPECT_TRUE(game.Menu("mnuAcerca"));
-    EXPECT_EQ(game.aboutShown, 1);
+    EXPECT_EQ(game.AboutShown(), 1);
     EXPECT_TRUE(game.services.messages.empty());
 }
 

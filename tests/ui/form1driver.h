@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "form1.h"
+#include "form1moves.h"
 #include "scriptedrandom.h"
 
-class Form1Driver {
+class Form1Driver : public Form1Moves<Form1Driver> {
 public:
     virtual ~Form1Driver() = default;
 
@@ -31,9 +32,12 @@ public:
     virtual bool Menu(std::string_view menu) = 0;
     // The bare function key, pressed on the main window as the player presses it.
     virtual bool FunctionKey(int number) = 0;
-    // While the next box that shows this text is open, the menu item's command reaches the
-    // main window as its menu delivers it: the box holds the player's hand, not the command.
+    // While the next box that shows this text is open, the menu item's command is sent to the
+    // main window as its menu delivers it, past the box in front.
     virtual void MenuUnderNotice(std::string_view notice, std::string_view menu) = 0;
+    // While the next box that shows this text is open, one timeout of the placement timer (or
+    // of the computer's) comes as the toolkit delivers it.
+    virtual void TickUnderNotice(std::string_view notice, bool computer) = 0;
     virtual void CloseButton() = 0;
     // The close button pressed while the program is busy: the press waits with the other
     // pending events and runs when the game next lets them run.
@@ -54,6 +58,8 @@ public:
     // What the main window shows.
     virtual bool IsOpen() = 0;
     virtual std::string Caption(std::string_view control, int index = -1) = 0;
+    // A cell's ground as the player sees it.
+    virtual Rgb CellBack(Grid grid, int index) = 0;
     // The options as the player sees them: "1" on, "-" disabled, "." enabled and off.
     virtual std::string OptionsSeen() = 0;
 
@@ -63,6 +69,23 @@ public:
     virtual std::string CaptionIn(std::string_view window, std::string_view control) = 0;
     virtual std::vector<std::string> ListIn(std::string_view window, std::string_view list) = 0;
     virtual bool ClickIn(std::string_view window, std::string_view control) = 0;
+};
+
+// A driver over a toolkit's harness, which has the main window, its random source, its folder
+// and its ticks by these names.
+template <typename Game>
+class Form1DriverOver : public Form1Driver {
+public:
+    explicit Form1DriverOver(std::uint64_t seed) : game_(seed) {}
+
+    Form1& form() override { return game_.form(); }
+    ScriptedRandom& random() override { return game_.random(); }
+    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+    bool TickPlacement() override { return game_.TickPlacement(); }
+    bool TickComputer() override { return game_.TickComputer(); }
+
+protected:
+    Game game_;
 };
 
 // A main window shown and loaded on this binary's toolkit, with a scripted-then-seeded random

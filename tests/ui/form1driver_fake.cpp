@@ -10,13 +10,17 @@
 
 namespace {
 
-class FakeForm1Driver final : public Form1Driver {
+class FakeForm1Driver final : public Form1DriverOver<Form1Game> {
 public:
-    explicit FakeForm1Driver(std::uint64_t seed) : game_(seed) {
+    explicit FakeForm1Driver(std::uint64_t seed) : Form1DriverOver(seed) {
         // Only questions take answers, as the real boxes do; an OK box just closes.
         game_.services.whileMessageOpen = [this](const FakeServices::ShownMessage& shown) {
             if (!menuUnderNotice_.first.empty() && shown.request.text == menuUnderNotice_.first) {
                 game_.window().MenuCommand(std::exchange(menuUnderNotice_, {}).second);
+            }
+            if (tickUnderNotice_ && shown.request.text == tickUnderNotice_->first) {
+                const bool computer = std::exchange(tickUnderNotice_, std::nullopt)->second;
+                computer ? game_.TickComputer() : game_.TickPlacement();
             }
             if (shown.request.kind != MessageBoxKind::yesNoDefaultNo) return;
             game_.services.answers.push_back(questions_.empty() ? MessageBoxResult::no
@@ -24,10 +28,6 @@ public:
             if (!questions_.empty()) questions_.pop_front();
         };
     }
-
-    Form1& form() override { return game_.form(); }
-    ScriptedRandom& random() override { return game_.random(); }
-    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
 
     bool ClickCell(Grid grid, int index) override { return game_.ClickCell(grid, index); }
     bool Click(std::string_view control) override { return game_.window().UserClick(control); }
@@ -45,6 +45,9 @@ public:
     void MenuUnderNotice(std::string_view notice, std::string_view menu) override {
         menuUnderNotice_ = {std::string(notice), std::string(menu)};
     }
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        tickUnderNotice_ = std::pair(std::string(notice), computer);
+    }
     void CloseButton() override { game_.window().UserClose(); }
     void CloseButtonWhileBusy() override {
         game_.services.onPump = [this] {
@@ -52,8 +55,6 @@ public:
             game_.window().UserClose();
         };
     }
-    bool TickPlacement() override { return game_.TickPlacement(); }
-    bool TickComputer() override { return game_.TickComputer(); }
 
     void AnswerQuestion(bool yes) override {
         questions_.push_back(yes ? MessageBoxResult::yes : MessageBoxResult::no);
@@ -74,6 +75,10 @@ public:
         return game_.window().Caption({control, index});
     }
     std::string OptionsSeen() override { return game_.OptionsSeen(); }
+    // The colour the window gave the cell; its colours are RGB ones.
+    Rgb CellBack(Grid grid, int index) override {
+        return game_.window().OnScreen(Form1Game::GridName(grid), index).colours.back.rgb;
+    }
 
     bool IsOpen(std::string_view window) override { return game_.services.Find(window) != nullptr; }
     std::string Title(std::string_view window) override {
@@ -83,7 +88,7 @@ public:
         return game_.services.Get(window).Caption({control});
     }
     std::vector<std::string> ListIn(std::string_view window, std::string_view list) override {
-        return game_.services.Get(window).Control(list).items.Texts();
+        return game_.services.Get(window).ListRows(list);
     }
     bool ClickIn(std::string_view window, std::string_view control) override {
         FakeWindow* found = game_.services.Find(window);
@@ -91,9 +96,9 @@ public:
     }
 
 private:
-    Form1Game game_;
     std::deque<MessageBoxResult> questions_;
-    std::pair<std::string, std::string> menuUnderNotice_;  // the notice's text, the item
+    std::pair<std::string, std::string> menuUnderNotice_;          // the notice's text, the item
+    std::optional<std::pair<std::string, bool>> tickUnderNotice_;  // the text, the timer
 };
 
 }  // namespace

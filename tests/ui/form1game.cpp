@@ -1,27 +1,13 @@
 #include "form1game.h"
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
-#include "modeless.h"
-
-Form1Game::Form1Game(std::uint64_t seed, bool show) {
-    std::cout << "random seed " << seed << '\n';
-    auto random = std::make_unique<ScriptedRandom>(seed);
-    random_ = random.get();
-    form_ = std::make_unique<Form1>(
-        runtime, system, fameFolder_.path(),
-        [this] {
-            ++aboutShown;
-            ShowModeless(about_, [this] {
-                return std::make_unique<frmAbout>(runtime, &form_->GetWindow());
-            });
-        },
-        std::move(random));
+Form1Game::Form1Game(std::uint64_t seed, bool show)
+    : main_(runtime, system, fameFolder_.path(), seed) {
     // The placement timer is made first, then the computer's: Elapse goes by that order.
     EXPECT_EQ(services.Timers().size(), 2u);
-    if (show) form_->Show();
+    if (show) form().Show();
 }
 
 std::string Form1Game::CellText(Grid grid, int index) const {
@@ -47,17 +33,6 @@ std::string Form1Game::OptionsSeen() const {
     return seen;
 }
 
-void Form1Game::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1Game::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1Game::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 void Form1Game::WinTheGame() {
     StartBattle();
     AnswerName("Marinero");
@@ -73,18 +48,6 @@ bool Form1Game::Elapse(std::size_t timer) {
     device.Elapse();
     return true;
 }
-
-int Form1Game::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1Game::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1Game::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 std::vector<std::string> Form1Game::NoticeTexts() const {
     std::vector<std::string> texts;

@@ -15,8 +15,8 @@
 #include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
-#include "frmabout.h"
 #include "runtime.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
 
@@ -30,19 +30,23 @@ inline void PrintTo(const Colour& colour, std::ostream* out) {
     }
 }
 
-class Form1Game {
+class Form1Game : public Form1Moves<Form1Game> {
 public:
     static constexpr std::uint64_t kDefaultSeed = 1802;
 
     // Shown, and so loaded, unless told otherwise.
     explicit Form1Game(std::uint64_t seed = kDefaultSeed, bool show = true);
 
-    Form1& form() { return *form_; }
-    FakeWindow& window() { return static_cast<FakeWindow&>(form_->GetWindow()); }
-    const FakeWindow& window() const { return static_cast<const FakeWindow&>(form_->GetWindow()); }
-    ScriptedRandom& random() { return *random_; }
+    Form1& form() { return main_.form(); }
+    FakeWindow& window() { return static_cast<FakeWindow&>(form().GetWindow()); }
+    const FakeWindow& window() const {
+        return static_cast<const FakeWindow&>(main_.form().GetWindow());
+    }
+    ScriptedRandom& random() { return main_.random(); }
     const std::filesystem::path& FameFolder() const { return fameFolder_.path(); }
-    const GameState& State() { return form_->Session().State(); }
+    const GameState& State() { return form().Session().State(); }
+    // How often the main window asked for its about window.
+    int AboutShown() const { return main_.AboutShown(); }
 
     static const char* GridName(Grid grid) {
         return grid == Grid::computerGrid ? "Label1" : "Label2";
@@ -59,24 +63,11 @@ public:
     bool ClickOption(int size) { return window().UserClick("Option" + std::to_string(size)); }
     bool Menu(const char* menu) { return window().UserMenu(menu); }
 
-    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
-    // rows 0, 2, 4, 6 and 8 of column 0.
-    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
-    void PlacePlayerFleet();
-    // The computer's fleet laid by the script like the player's, in the same cells.
-    void ScriptComputerFleet();
-    // The player's fleet placed and, at the next placement tick, the computer's.
-    void StartBattle();
     void WinTheGame();
 
     // One interval of a timer device passes; false when the timer was not running.
     bool TickPlacement() { return Elapse(0); }
     bool TickComputer() { return Elapse(1); }
-    // Ticks the computer's turn to its end; returns the ticks it took.
-    int FinishComputerTurn();
-
-    std::vector<int> ComputerShipCells();
-    int ComputerWaterCell();
 
     std::vector<std::string> NoticeTexts() const;
     void Forget();
@@ -87,14 +78,10 @@ public:
     FakeServices services;
     Runtime runtime{services};
     FakeSystem system;
-    // The about window as the program opens it, and how often it was asked for.
-    int aboutShown = 0;
 
 private:
     bool Elapse(std::size_t timer);
 
     TempFolder fameFolder_;
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };

@@ -1,11 +1,14 @@
 #pragma once
-// The moves of a scripted game that the main window's tests share on every toolkit: where the
-// player's fleet goes, the computer's fleet laid in the same cells, and where the computer's
+// The moves of a scripted game that the main window's tests make on every toolkit, written once
+// over whatever hand a harness has (its ClickCell, TickPlacement and TickComputer, its random
+// source and its Form1): where the player's fleet goes, the computer's fleet laid in the same
+// cells, the battle started, a computer's turn ticked to its end, and where the computer's
 // ships and water lie.
 
 #include <array>
 #include <vector>
 
+#include "form1.h"
 #include "gamesession.h"
 #include "scriptedrandom.h"
 
@@ -38,3 +41,35 @@ inline int ComputerWaterCell(const GameSession& session) {
 }
 
 }  // namespace form1moves
+
+template <typename Game>
+class Form1Moves {
+public:
+    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
+
+    // True when the grid took every click.
+    bool PlacePlayerFleet() {
+        bool placed = true;
+        for (int size = 1; size <= 5; ++size) {
+            placed = game().ClickCell(Grid::playerGrid, 20 * (size - 1)) && placed;
+        }
+        return placed;
+    }
+    void ScriptComputerFleet() { form1moves::ScriptComputerFleet(game().random()); }
+    // The player's fleet placed and, at the next placement tick, the computer's; true when the
+    // tick came.
+    bool StartBattle() { return PlacePlayerFleet() && game().TickPlacement(); }
+    // Ticks the computer's turn to its end; the ticks it took.
+    int FinishComputerTurn() {
+        int ticks = 0;
+        while (ticks < 10 && game().TickComputer()) ++ticks;
+        return ticks;
+    }
+    std::vector<int> ComputerShipCells() {
+        return form1moves::ComputerShipCells(game().form().Session());
+    }
+    int ComputerWaterCell() { return form1moves::ComputerWaterCell(game().form().Session()); }
+
+private:
+    Game& game() { return static_cast<Game&>(*this); }
+};

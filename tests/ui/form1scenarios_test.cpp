@@ -1,7 +1,8 @@
 // The main window's scenarios, written once and played on every toolkit: a whole game won and
-// recorded, a defeat, the reset, the reveal, help and history, the about window, the hall of
-// fame, and every way of ending the program (the close button, "Salir" by its menu, by F4 and
-// under an open notice).
+// recorded, a defeat, the reset answered either way, a refused ship, ticks dropped under a
+// notice, the reveal, help and history, the about window, the hall of fame, a command held back
+// under a notice, and every way of ending the program (the close button, "Salir" by its menu
+// and by F4).
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,11 @@ class Form1Scenario : public testing::Test {
 public:
     Form1Scenario() : game(MakeForm1Driver(kSeed)) {}
 
-    void PlacePlayerFleet() {
-        for (int size = 1; size <= 5; ++size) {
-            EXPECT_TRUE(game->ClickCell(Grid::playerGrid, 20 * (size - 1))) << size;
-        }
-    }
     // The player's fleet placed and, at the next placement tick, the computer's in the same
     // cells.
     void StartBattle() {
-        form1moves::ScriptComputerFleet(game->random());
-        PlacePlayerFleet();
-        ASSERT_TRUE(game->TickPlacement());
-    }
-    int FinishComputerTurn() {
-        int ticks = 0;
-        while (ticks < 10 && game->TickComputer()) ++ticks;
-        return ticks;
+        game->ScriptComputerFleet();
+        ASSERT_TRUE(game->StartBattle());
     }
     std::string FameBytes() {
         std::ifstream file(game->FameFolder() / "fame.txt", std::ios::binary);
@@ -53,8 +43,8 @@ public:
 
 TEST_F(Form1Scenario, AWholeGameWonAsksForTheNameAndAppendsItsRecord) {
     EXPECT_EQ(game->Caption("lblVersion"), "Versión 1.8");
-    form1moves::ScriptComputerFleet(game->random());
-    PlacePlayerFleet();
+    game->ScriptComputerFleet();
+    EXPECT_TRUE(game->PlacePlayerFleet());
     for (const int cell : form1moves::kPlayerShipCells) {
         const int size = cell == 0 ? 1 : cell / 20 + 1;
         EXPECT_EQ(game->Caption("Label2", cell), " " + std::to_string(size)) << cell;
@@ -68,7 +58,7 @@ TEST_F(Form1Scenario, AWholeGameWonAsksForTheNameAndAppendsItsRecord) {
     const auto& ships = form1moves::kPlayerShipCells;
     for (std::size_t shot = 0; shot + 1 < ships.size(); ++shot) {
         EXPECT_TRUE(game->ClickCell(Grid::computerGrid, ships[shot]));
-        EXPECT_EQ(FinishComputerTurn(), 4) << shot;
+        EXPECT_EQ(game->FinishComputerTurn(), 4) << shot;
     }
     EXPECT_EQ(game->Caption("Label1", 0), "X");
     EXPECT_EQ(FameBytes(), "");
@@ -101,7 +91,7 @@ TEST_F(Form1Scenario, TheComputersFifteenthHitEndsTheGameInADefeat) {
         game->random().PushCell(ships[k] / 10, ships[k] % 10);
         game->Forget();
         EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 99));  // water, again and again
-        EXPECT_EQ(FinishComputerTurn(), k + 1 < ships.size() ? 4 : 2) << k;
+        EXPECT_EQ(game->FinishComputerTurn(), k + 1 < ships.size() ? 4 : 2) << k;
     }
     EXPECT_EQ(game->Notices(), (Texts{"Te dí", "y encima te lo hundí", "Te gané, perdedor."}));
     EXPECT_EQ(game->Caption("Label2", 84), "H 5");
@@ -113,17 +103,35 @@ TEST_F(Form1Scenario, TheComputersFifteenthHitEndsTheGameInADefeat) {
     EXPECT_EQ(FameBytes(), "");
 }
 
+std::vector<std::string> GridTexts(Form1Driver& game, Grid grid) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100; ++i) {
+        texts.push_back(game.Caption(grid == Grid::computerGrid ? "Label1" : "Label2", i));
+    }
+    return texts;
+}
+
 TEST_F(Form1Scenario, TheResetAnsweredNoChangesNothingAndYesPlacesAnew) {
     StartBattle();
     EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 0));
-    EXPECT_EQ(FinishComputerTurn(), 4);
+    EXPECT_TRUE(game->TickComputer());
+    const Texts left = GridTexts(*game, Grid::computerGrid);
+    const Texts right = GridTexts(*game, Grid::playerGrid);
+    const std::string status = game->Caption("lblEstado");
+    const std::string message = game->Caption("lblMensajes");
     game->Forget();
 
     game->AnswerQuestion(false);
     EXPECT_TRUE(game->Menu("mnuReiniciar"));
-    EXPECT_EQ(game->Notices().size(), 1u);
-    EXPECT_EQ(game->Caption("Label1", 0), "X");
+    EXPECT_EQ(game->Notices(), Texts{"¿Está seguro?"});
+    EXPECT_EQ(GridTexts(*game, Grid::computerGrid), left);
+    EXPECT_EQ(GridTexts(*game, Grid::playerGrid), right);
+    EXPECT_EQ(game->CellBack(Grid::computerGrid, 0), (Rgb{255, 0, 0}));
+    EXPECT_EQ(game->Caption("lblEstado"), status);
+    EXPECT_EQ(game->Caption("lblMensajes"), message);
     EXPECT_EQ(game->OptionsSeen(), "-----");
+    // The turn goes on from where it stood.
+    EXPECT_EQ(game->FinishComputerTurn(), 3);
 
     game->Forget();
     game->AnswerQuestion(true);
@@ -190,6 +198,89 @@ TEST_F(Form1Scenario, TheHallOfFameListsTheRecordsAsTheyStoodWhenItOpened) {
     EXPECT_EQ(game->ListIn("frmFame", "List1"), (Texts{"Marinero", "Iñaki"}));
 }
 
+// A ship that would leave the board, or touch another, is refused with its notice and changes
+// nothing: neither the grid, nor the size offered, nor the count of ships.
+TEST(Form1Refusal, ARefusedShipShowsItsNoticeAndChangesNothing) {
+    const char offBoard[] = "El barco no entra";
+    const char touching[] = "Barco mal ubicado: se toca con otros o están muy cerca";
+    struct RefusalCase {
+        const char* name;
+        int firstShip;       // where the ship of size 1 goes first
+        const char* option;  // the size chosen next, or none for the one offered
+        bool vertical;       // "Horizontal" unticked
+        int cell;
+        const char* notice;
+    };
+    const RefusalCase cases[] = {
+        {"size 5 from column 6", 0, "Option5", false, 6, offBoard},
+        {"size 5 down from row 6", 0, "Option5", true, 60, offBoard},
+        {"size 2 at the corner 9,9", 0, nullptr, false, 99, offBoard},
+        {"corner to corner", 0, nullptr, false, 11, touching},
+        {"beside, in the next row", 0, nullptr, true, 10, touching},
+        {"on the placed ship", 0, nullptr, true, 0, touching},
+        {"off the board beats touching", 8, nullptr, false, 9, offBoard},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Form1Driver> game = MakeForm1Driver(kSeed);
+        EXPECT_TRUE(game->ClickCell(Grid::playerGrid, c.firstShip));
+        if (c.option) {
+            EXPECT_TRUE(game->Click(c.option));
+        }
+        if (c.vertical) {
+            EXPECT_TRUE(game->Click("Check1"));
+        }
+        const Texts grid = GridTexts(*game, Grid::playerGrid);
+        const std::string options = game->OptionsSeen();
+        game->Forget();
+
+        EXPECT_TRUE(game->ClickCell(Grid::playerGrid, c.cell));
+
+        EXPECT_EQ(game->Notices(), Texts{c.notice});
+        EXPECT_EQ(GridTexts(*game, Grid::playerGrid), grid);
+        EXPECT_EQ(game->OptionsSeen(), options);
+        EXPECT_EQ(game->form().Session().State().shipsPlaced, 1);
+    }
+}
+
+// A tick that falls due while a notice is open is dropped, and its timer keeps its interval:
+// the placement's prompt waits for the next tick, and the computer's turn goes on as it stood.
+TEST_F(Form1Scenario, APlacementTickDueUnderANoticeIsDroppedAndTheTimerRunsOn) {
+    EXPECT_TRUE(game->ClickCell(Grid::playerGrid, 0));
+    game->TickUnderNotice("Barco mal ubicado: se toca con otros o están muy cerca", false);
+    EXPECT_TRUE(game->ClickCell(Grid::playerGrid, 1));  // touches the first ship: refused
+    EXPECT_EQ(game->Notices().size(), 1u);
+    EXPECT_EQ(game->Caption("lblEstado"), "");
+    EXPECT_TRUE(game->TickPlacement());
+    EXPECT_EQ(game->Caption("lblEstado"), "Ubique los cinco barcos en el tablero de la derecha");
+}
+
+TEST_F(Form1Scenario, AComputerTickDueUnderANoticeIsDroppedAndTheTurnGoesOn) {
+    StartBattle();
+    game->random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
+    game->TickUnderNotice("Te dí", true);
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 99));
+    EXPECT_TRUE(game->TickComputer());
+    EXPECT_TRUE(game->TickComputer());
+    EXPECT_EQ(game->form().Session().State().computerTick, 2);
+    EXPECT_EQ(game->Caption("Label2", 0), "H 1");
+    EXPECT_EQ(game->FinishComputerTurn(), 2);
+    EXPECT_EQ(game->Caption("lblEstado"), "Tu turno");
+}
+
+// A notice holds every window of the program: a menu's command that reaches the main window
+// while it is open is held back, and the shot goes on to its end.
+TEST_F(Form1Scenario, AMenusCommandUnderANoticeIsHeldBackAndTheShotGoesOn) {
+    StartBattle();
+    game->Forget();
+    game->MenuUnderNotice("Le diste a mi barco", "mnuSalir");
+    EXPECT_TRUE(game->ClickCell(Grid::computerGrid, 0));  // its ship of 1
+    EXPECT_TRUE(game->IsOpen());
+    EXPECT_FALSE(game->form().Session().State().gameOver);
+    EXPECT_EQ(game->Notices(), (Texts{"Le diste a mi barco", "y encima lo hundiste"}));
+    EXPECT_TRUE(game->TickComputer());
+}
+
 struct EndingCase {
     const char* name;
     // Brings the game to where it ends, then ends it.
@@ -248,16 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                                              "Mi tiro es: 5,5. Le erré");
                                    EXPECT_TRUE(game.FunctionKey(4));
                                    EXPECT_EQ(game.form().Session().State().computerTick, 2);
-                               }},
-                    EndingCase{"salirUnderTheNoticeOfAHit",
-                               [](Form1Scenario& scenario, Form1Driver& game) {
-                                   scenario.StartBattle();
-                                   game.Forget();
-                                   game.MenuUnderNotice("Le diste a mi barco", "mnuSalir");
-                                   game.ClickCell(Grid::computerGrid, 0);  // its ship of 1
-                                   // The shot went on to hand the turn over, and no more.
-                                   EXPECT_EQ(game.form().Session().State().turnState, 0);
-                                   EXPECT_EQ(game.Notices(), Texts{"Le diste a mi barco"});
                                }},
                     EndingCase{"closeButtonWhileTheComputerSearchesItsTarget",
                                [](Form1Scenario& scenario, Form1Driver& game) {

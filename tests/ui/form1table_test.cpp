@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "designlookup.h"
+
 namespace {
 
 class Form1TableTest : public testing::Test {
@@ -21,11 +23,7 @@ protected:
     const WindowDesign table = Form1Table();
 
     const ControlDesign& Control(const std::string& name, int index = -1) const {
-        const auto found = std::find_if(
-            table.controls.begin(), table.controls.end(),
-            [&](const ControlDesign& c) { return c.name == name && c.index == index; });
-        if (found == table.controls.end()) throw std::out_of_range("no control " + name);
-        return *found;
+        return DesignedControl(table, name, index);
     }
     const MenuDesign& Menu(const std::string& name) const {
         const auto found = std::find_if(table.menus.begin(), table.menus.end(),

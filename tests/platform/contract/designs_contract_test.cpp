@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "fontstandins.h"
 #include "formmodel.h"
 #include "program.h"
 #include "toolkit.h"
@@ -87,15 +88,19 @@ void ExpectDesignedColours(Toolkit& toolkit, Window& window, const ControlDesign
     }
 }
 
-// The font it holds: its own where it names a face, else the window's where that names one.
+// The font it is drawn in: its own where it names a face, else the window's where that names
+// one, in the face itself where the system holds it, else in its stand-in.
 void ExpectDesignedFont(Toolkit& toolkit, Window& window, const WindowDesign& design,
                         const ControlDesign& control) {
     const bool own = !control.font.face.empty();
     if (!own && (design.font.face.empty() || control.font.points > 0)) return;
     const FontDesign wanted = own ? control.font : design.font;
-    const FontDesign shown = toolkit.FontShows(window, {control.name, control.index});
-    EXPECT_EQ(shown.face, wanted.face);
-    EXPECT_DOUBLE_EQ(shown.points, wanted.points);
+    const FontShown shown = toolkit.FontShows(window, {control.name, control.index});
+    EXPECT_EQ(shown.face, ChooseFace(wanted.face, [&toolkit](std::string_view face) {
+                  return toolkit.FaceInstalled(face);
+              }));
+    // As near as the pixels of a character's height come at the screen's DPI.
+    EXPECT_NEAR(shown.points, wanted.points, 0.5);
     EXPECT_EQ(shown.bold, wanted.bold);
     EXPECT_EQ(shown.italic, wanted.italic);
 }

@@ -1,4 +1,5 @@
-// The contract's hand and eye on the fake window services.
+// The contract's hand and eye on the fake window services: the hand acts on what the fake
+// screen shows, the eye reads what the window told it to show.
 
 #include "fakeservices.h"
 #include "fontstandins.h"
@@ -52,7 +53,7 @@ public:
         };
     }
 
-    WindowServices& Services() override { return services_; }
+    FormServices& Services() override { return services_; }
     void ShowActive(Window& window) override { window.Show(); }
     void Click(Window& window, ControlRef control) override {
         Fake(window).UserClick(control.name, control.index);
@@ -64,6 +65,31 @@ public:
         Fake(window).UserKey(key == DialogKey::enter ? 13 : 27);
     }
     void TypeCharacter(Window& window, char character) override { Fake(window).UserKey(character); }
+    void PressKey(Window& window, Key key) override {
+        FakeWindow& fake = Fake(window);
+        if (!fake.Reachable()) return;
+        const std::weak_ptr<void> alive = fake.Alive();
+        const std::optional<std::size_t> focus = fake.Screen().focus;
+        switch (key) {
+            case Key::tab:
+            case Key::shiftTab:
+                if (!fake.KeyTyped(9) && !alive.expired()) fake.TabKey(key == Key::tab);
+                return;
+            case Key::up:
+            case Key::down:
+                if (focus) fake.ArrowKey(*focus, key == Key::down);
+                return;
+            case Key::backspace:
+                fake.UserKey(8);
+                return;
+            case Key::ctrlA:
+                fake.KeyTyped(1);
+                return;
+            case Key::altT:
+                fake.AccessKey('T');
+                return;
+        }
+    }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         Fake(window).UserType(control.name, text);
     }
@@ -71,28 +97,33 @@ public:
         Fake(window).UserMenu(menu);
     }
     void CloseByUser(Window& window) override { Fake(window).UserClose(); }
-    void DeliverTick(TimerDevice& timer, const std::function<void()>& onTimer) override {
-        if (timer.IsRunning()) onTimer();
+    void DeliverTick(TestTimer& timer) override {
+        auto& fake = static_cast<FakeTimer&>(timer.Real());
+        fake.Elapse();
     }
-    Box Place(Window& window, ControlRef control) override { return Fake(window).PlaceOf(control); }
-    Box Pixels(const Box& twips) override {
-        return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel,
-                twips.width / kTwipsPerPixel, twips.height / kTwipsPerPixel};
+    void ReaderPress(Window& window, ControlRef control) override {
+        Fake(window).ReaderPress(control.name, control.index);
     }
+    Box Place(Window& window, ControlRef control) override {
+        return Fake(window).OnScreen(control.name, control.index).place;
+    }
+    Box Pixels(const Box& twips) override { return PixelBox(twips, Dpi{}); }
     std::string CaptionShows(Window& window, ControlRef control) override {
-        return window.Caption(control);
+        return Fake(window).OnScreen(control.name, control.index).caption;
     }
     bool ShowsChecked(Window& window, ControlRef control) override {
-        return window.Value(control) != 0;
+        return Fake(window).OnScreen(control.name, control.index).checked;
     }
     bool ShownOnScreen(Window& window, ControlRef control) override {
-        return window.IsOpen() && window.IsVisible(control);
+        return Fake(window).Screen().open &&
+               Fake(window).OnScreen(control.name, control.index).shown;
     }
     bool EnabledOnScreen(Window& window, ControlRef control) override {
-        return window.IsEnabled(control);
+        return Fake(window).OnScreen(control.name, control.index).enabled;
     }
+    bool BlockedOnScreen(Window& window) override { return Fake(window).Screen().held; }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
-        return Fake(window).Control(control.name, control.index).items.Texts();
+        return Fake(window).ListRows(control.name);
     }
     // The fake draws no frame: the frame is the client area, placed by the form model.
     Box FrameShows(Window& window) override {
@@ -116,26 +147,27 @@ public:
         }
     }
     ReaderShows Reader(Window& window, ControlRef control) override {
-        const FakeControl& state = Fake(window).Control(control.name, control.index);
-        const ControlDesign& design = *state.design;
-        ReaderShows shows{design.accessibleName.empty() ? state.caption : design.accessibleName,
-                          std::nullopt, state.accessibleDescription, design.pressable};
-        if (design.captionIsValue && !state.caption.empty()) shows.value = state.caption;
+        const FakeScreen::Shown& shown = Fake(window).OnScreen(control.name, control.index);
+        const ControlDesign& design = *Fake(window).Control(control.name, control.index).design;
+        ReaderShows shows{design.accessibleName.empty() ? shown.caption : design.accessibleName,
+                          std::nullopt, shown.description, design.pressable};
+        if (design.captionIsValue && !shown.caption.empty()) shows.value = shown.caption;
         return shows;
     }
     Rgb ForeColourShows(Window& window, ControlRef control) override {
-        const FakeControl& state = Fake(window).Control(control.name, control.index);
-        return Resolved(state.text ? *state.text : KindText(state.design->kind));
+        return Resolved(Fake(window).OnScreen(control.name, control.index).colours.text);
     }
     Rgb BackColourShows(Window& window, ControlRef control) override {
-        const FakeControl& state = Fake(window).Control(control.name, control.index);
-        return Resolved(state.back ? *state.back : KindBack(state.design->kind));
+        return Resolved(Fake(window).OnScreen(control.name, control.index).colours.back);
     }
-    FontDesign FontShows(Window& window, ControlRef control) override {
-        const WindowDesign& design = Fake(window).Design();
-        return EffectiveFont(Fake(window).Control(control.name, control.index).design->font,
-                             design.font);
+    // The face drawn: the one asked for where the fake's system holds it, else its first
+    // stand-in that it holds.
+    FontShown FontShows(Window& window, ControlRef control) override {
+        const FakeScreen::Shown& shown = Fake(window).OnScreen(control.name, control.index);
+        const std::string face = ChooseFace(shown.font.face, FakeSystemHoldsFace);
+        return {face, shown.font.points, shown.font.bold, shown.font.italic, shown.stretch};
     }
+    bool FaceInstalled(std::string_view face) override { return FakeSystemHoldsFace(face); }
 
 private:
     void RunWhileModal() {

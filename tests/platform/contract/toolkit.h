@@ -10,9 +10,24 @@
 #include <vector>
 
 #include "formgeometry.h"
-#include "windowservices.h"
+#include "formservices.h"
+#include "formwindow.h"
+#include "testservices.h"
 
 enum class DialogKey { enter, escape };
+
+// A key as the keyboard gives it, pressed where the focus is.
+enum class Key { tab, shiftTab, up, down, backspace, ctrlA, altT };
+
+// A control's font as the toolkit draws it: the face it really draws in (a stand-in where the
+// system lacks the face asked for), and its width in percent.
+struct FontShown {
+    std::string face;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    int stretch = 100;
+};
 
 // A control as a screen reader hears it: its name, the caption it holds as its value (none
 // where the caption is its name), its description, and whether a reader may press it.
@@ -28,25 +43,29 @@ class Toolkit {
 public:
     virtual ~Toolkit() = default;
 
-    virtual WindowServices& Services() = 0;
+    virtual FormServices& Services() = 0;
 
     // Shown, in front and holding the keyboard, as a window the player has just opened.
     virtual void ShowActive(Window& window) = 0;
 
-    // The user's hand, each on the real controls and each done, as far as it goes, when it
-    // returns. A click goes to a control only when the player could reach it on screen.
+    // The user's hand, each on the real controls through the toolkit's own input and each done,
+    // as far as it goes, when it returns: a click lands where the toolkit sends a click at the
+    // middle of the control, whatever it then makes of it.
     virtual void Click(Window& window, ControlRef control) = 0;
     virtual void Focus(Window& window, ControlRef control) = 0;
     virtual void Press(Window& window, DialogKey key) = 0;
     // A key that types this character, pressed where the focus is.
     virtual void TypeCharacter(Window& window, char character) = 0;
+    virtual void PressKey(Window& window, Key key) = 0;
     virtual void Type(Window& window, ControlRef control, std::string_view text) = 0;
     // The menu item, as its function key or the menu delivers it; item is its place in the
     // design's menus.
     virtual void ChooseMenu(Window& window, std::string_view menu, std::size_t item) = 0;
     virtual void CloseByUser(Window& window) = 0;
     // One timeout of a timer that the services made, delivered as the toolkit delivers it.
-    virtual void DeliverTick(TimerDevice& timer, const std::function<void()>& onTimer) = 0;
+    virtual void DeliverTick(TestTimer& timer) = 0;
+    // A screen reader's press of the control, and whatever the toolkit then delivers.
+    virtual void ReaderPress(Window& window, ControlRef control) = 0;
 
     // What the real controls show.
     virtual Box Place(Window& window, ControlRef control) = 0;  // pixels in its container
@@ -55,6 +74,18 @@ public:
     virtual bool ShowsChecked(Window& window, ControlRef control) = 0;
     virtual bool ShownOnScreen(Window& window, ControlRef control) = 0;
     virtual bool EnabledOnScreen(Window& window, ControlRef control) = 0;
+    // The control that holds the keyboard's focus in the window as its toolkit tells it, as
+    // ControlName writes it; empty for none.
+    std::string FocusShows(Window& window) {
+        const auto& form = static_cast<FormWindow&>(window);
+        const std::optional<std::size_t> focused = form.Backend().Focused();
+        if (!focused) return {};
+        const ControlDesign& design = *form.Model().At(*focused).design;
+        return ControlName(design.name, design.index);
+    }
+    // Whether the toolkit holds the user's input back from the window (a modal one or a box
+    // above it).
+    virtual bool BlockedOnScreen(Window& window) = 0;
     virtual std::vector<std::string> ListShows(Window& window, ControlRef control) = 0;
     // Where the window stands on the screen, in pixels: its frame, its client area, and the
     // screen with the work area that the task bars leave.
@@ -81,46 +112,9 @@ public:
 
     virtual Rgb ForeColourShows(Window& window, ControlRef control) = 0;
     virtual Rgb BackColourShows(Window& window, ControlRef control) = 0;
-    virtual FontDesign FontShows(Window& window, ControlRef control) = 0;
+    virtual FontShown FontShows(Window& window, ControlRef control) = 0;
+    // Whether the system holds a face of that name.
+    virtual bool FaceInstalled(std::string_view face) = 0;
 };
 
 std::unique_ptr<Toolkit> MakeToolkit();
-
-// Services that hand every call on to the toolkit's own and keep each timer's tick, so that
-// a test can deliver it.
-class TickKeepingServices final : public WindowServices {
-public:
-    explicit TickKeepingServices(WindowServices& real) : real_(real) {}
-
-    struct KeptTimer {
-        TimerDevice* device;
-        int intervalMs;
-        std::function<void()> onTimer;
-    };
-
-    std::unique_ptr<Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                         Window* owner) override {
-        return real_.CreateWindow(design, events, owner);
-    }
-    std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
-                                             std::function<void()> onTimer) override {
-        std::unique_ptr<TimerDevice> device = real_.CreateTimer(intervalMs, onTimer);
-        timers.push_back({device.get(), intervalMs, std::move(onTimer)});
-        return device;
-    }
-    MessageBoxResult ShowMessageBox(Window* owner, const MessageBoxRequest& request) override {
-        return real_.ShowMessageBox(owner, request);
-    }
-    std::optional<std::string> ShowInputBox(Window* owner,
-                                            const InputBoxRequest& request) override {
-        return real_.ShowInputBox(owner, request);
-    }
-    void PumpEvents() override { real_.PumpEvents(); }
-    void Quit() override { real_.Quit(); }
-    bool IsEnding() const override { return real_.IsEnding(); }
-
-    std::vector<KeptTimer> timers;
-
-private:
-    WindowServices& real_;
-};

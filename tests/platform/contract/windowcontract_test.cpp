@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "designlookup.h"
 #include "fontstandins.h"
 #include "formmodel.h"
 #include "runtime.h"
@@ -22,10 +24,14 @@ namespace {
 class Recorder final : public WindowEvents {
 public:
     std::vector<std::string> log;
+    std::function<void()> onLoad;
     std::function<void()> onClick;
     std::function<void()> onKey;
 
-    void Load() override { log.push_back("Load"); }
+    void Load() override {
+        log.push_back("Load");
+        if (onLoad) onLoad();
+    }
     void Unload() override { log.push_back("Unload"); }
     void Click(std::string_view control, int index) override {
         log.push_back("Click " + ControlName(control, index));
@@ -45,9 +51,10 @@ ControlDesign Make(std::string name, ControlKind kind, int top, std::string capt
     return control;
 }
 
-// 400 × 300 pixels at 96 DPI: a text box, three buttons (Aceptar the default, Cancelar the
-// cancel one), a check box, a frame holding a button, three options (the last in the frame),
-// a list, two labels that fit their texts and a menu with a hidden item.
+// 400 × 300 pixels at 96 DPI: a text box, four buttons (Aceptar the default, Cancelar the
+// cancel one, Dentro in the frame, between the others in the tab order), a check box, a frame,
+// three options (the last in the frame), a list, two labels that fit their texts (the second
+// wrapping), two more labels (a pressable one) and a menu with a hidden item.
 WindowDesign ContractDesign() {
     WindowDesign design;
     design.name = "frmContrato";
@@ -58,9 +65,9 @@ WindowDesign ContractDesign() {
     design.controls = {
         Make("txtNombre", ControlKind::textBox, 150, "", 0),
         Make("cmdOtro", ControlKind::commandButton, 600, "Otro", 1),
-        Make("cmdAceptar", ControlKind::commandButton, 1050, "Aceptar", 2),
-        Make("cmdCancelar", ControlKind::commandButton, 1500, "Cancelar", 3),
-        Make("chkMarca", ControlKind::checkBox, 1950, "Marca", 4),
+        Make("cmdAceptar", ControlKind::commandButton, 1050, "Aceptar", 3),
+        Make("cmdCancelar", ControlKind::commandButton, 1500, "Cancelar", 4),
+        Make("chkMarca", ControlKind::checkBox, 1950, "Marca", 5),
     };
     design.controls[2].isDefault = true;
     design.controls[3].isCancel = true;
@@ -69,7 +76,7 @@ WindowDesign ContractDesign() {
         ControlDesign option = Placed("optTamano", ControlKind::optionButton, 3300, 150 + 375 * i,
                                       1500, 300, "Tamaño");
         option.index = i;
-        option.tabIndex = 5 + i;
+        option.tabIndex = 6 + i;
         option.value = i == 0 ? 1 : 0;
         // The last one stands in the frame, and is still of the window's one group.
         if (i == 2) {
@@ -83,6 +90,7 @@ WindowDesign ContractDesign() {
     ControlDesign inside =
         Placed("cmdDentro", ControlKind::commandButton, 150, 300, 1500, 375, "Dentro");
     inside.container = "fraCaja";
+    inside.tabIndex = 2;
     design.controls.push_back(inside);
     for (const auto& [name, alignment, top] :
          {std::tuple("lblCentro", TextAlignment::centre, 3600),
@@ -92,17 +100,30 @@ WindowDesign ContractDesign() {
         label.fitText = true;
         design.controls.push_back(label);
     }
+    ControlDesign wrapped = Placed("lblAjuste", ControlKind::label, 300, 3900, 1500, 255, "Corto");
+    wrapped.fitText = true;
+    wrapped.wordWrap = true;
+    design.controls.push_back(wrapped);
+    ControlDesign cell = Placed("lblCelda", ControlKind::label, 4800, 3600, 900, 255, " 1");
+    cell.accessibleName = "Celda";
+    cell.captionIsValue = true;
+    cell.pressable = true;
+    design.controls.push_back(cell);
+    design.controls.push_back(
+        Placed("lblTexto", ControlKind::label, 4800, 4000, 900, 255, "Texto"));
     design.menus = {{"mnuArchivo", "Archivo", "", 0, false, true},
                     {"mnuAbrir", "Abrir", "mnuArchivo", 2, false, true},
                     {"mnuOculto", "Oculto", "mnuArchivo", 3, false, false}};
     return design;
 }
 
-ControlDesign& Designed(WindowDesign& design, std::string_view name) {
-    for (ControlDesign& control : design.controls) {
-        if (control.name == name) return control;
-    }
-    throw std::out_of_range(std::string(name));
+// Another window like it, with its client area's corner at the screen's, clear of the first.
+WindowDesign OtherDesign(std::string name) {
+    WindowDesign design = ContractDesign();
+    design.name = std::move(name);
+    design.placement = WindowPlacement::fixedOnScreen;
+    design.menus.clear();  // the keys the player presses go to its controls, none to a menu
+    return design;
 }
 
 std::size_t MenuItem(const WindowDesign& design, std::string_view menu) {
@@ -173,6 +194,26 @@ TEST_F(WindowContract, AWindowLoadsOnceAndOnlyTheUsersCloseRaisesUnload) {
     auto second = toolkit->Services().CreateWindow(design, other, nullptr);
     toolkit->ShowActive(*second);
     second->Close();
+    EXPECT_FALSE(second->IsOpen());
+    EXPECT_EQ(other.log, Log{"Load"});
+}
+
+// A window is gone once closed, by the user or by its code: shown again, it stays closed and
+// loads no more; a window opened anew is made anew.
+TEST_F(WindowContract, AWindowClosedStaysClosedWhenShownAgain) {
+    Open();
+    toolkit->CloseByUser(*window);
+    window->Show();
+    window->ShowModal();
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_FALSE(toolkit->ShownOnScreen(*window, {"cmdOtro"}));
+    EXPECT_EQ(TakeLog(), Log{"Unload"});
+
+    Recorder other;
+    auto second = toolkit->Services().CreateWindow(design, other, nullptr);
+    toolkit->ShowActive(*second);
+    second->Close();
+    second->Show();
     EXPECT_FALSE(second->IsOpen());
     EXPECT_EQ(other.log, Log{"Load"});
 }
@@ -270,6 +311,21 @@ TEST_F(WindowContract, AKeyPreviewSeesTheTypedCharacterFirstThenTheKeyGoesOn) {
     EXPECT_FALSE(window->IsOpen());
 }
 
+// The preview hears the characters a key types: printable ones, Backspace, Tab with Shift or
+// without, Enter and Escape; Ctrl with a letter types none it hears.
+TEST_F(WindowContract, TheKeyPreviewHearsPrintableKeysAndTheFourControlKeysOnly) {
+    design.keyPreview = true;
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    toolkit->PressKey(*window, Key::ctrlA);
+    toolkit->TypeCharacter(*window, 'b');
+    toolkit->PressKey(*window, Key::backspace);
+    toolkit->PressKey(*window, Key::tab);
+    toolkit->PressKey(*window, Key::shiftTab);
+    EXPECT_EQ(TakeLog(), (Log{"Key 98", "Key 8", "Key 9", "Key 9"}));
+    EXPECT_EQ(toolkit->FocusShows(*window), "txtNombre");
+}
+
 TEST_F(WindowContract, OneOptionIsOnAndItsClickComesOnlyWhenItTurnsOn) {
     Open();
     auto shown = [&] {
@@ -310,10 +366,7 @@ TEST_F(WindowContract, ACheckBoxHoldsZeroOrOneAndTheUsersClickTurnsIt) {
 TEST_F(WindowContract, AFittedLabelKeepsItsAnchorAndGoesBackToItsPlaceWhenItsTextShrinks) {
     Open();
     const auto designed = [&](const char* name) {
-        for (const ControlDesign& control : design.controls) {
-            if (control.name == name) return toolkit->Pixels(DesignedBox(control));
-        }
-        return Box{};
+        return toolkit->Pixels(DesignedBox(DesignedControl(design, name)));
     };
     const Box centre = designed("lblCentro");
     const Box right = designed("lblDerecha");
@@ -347,8 +400,12 @@ TEST_F(WindowContract, AHiddenOrDisabledControlOrOneInADisabledFrameTakesNoClick
     EXPECT_FALSE(window->IsEnabled({"cmdAceptar"}));
     EXPECT_FALSE(toolkit->EnabledOnScreen(*window, {"cmdAceptar"}));
     EXPECT_TRUE(window->IsEnabled({"cmdDentro"}));  // its own state; its frame holds it back
+    EXPECT_FALSE(toolkit->EnabledOnScreen(*window, {"cmdDentro"}));  // greyed with its frame
+    EXPECT_FALSE(toolkit->EnabledOnScreen(*window, {"optTamano", 2}));
     for (const char* name : {"cmdOtro", "cmdAceptar", "cmdDentro"}) toolkit->Click(*window, {name});
+    toolkit->Click(*window, {"optTamano", 2});
     EXPECT_TRUE(TakeLog().empty());
+    EXPECT_EQ(window->Value({"optTamano", 2}), 0);
 
     window->SetVisible({"cmdOtro"}, true);
     window->SetEnabled({"cmdAceptar"}, true);
@@ -357,6 +414,87 @@ TEST_F(WindowContract, AHiddenOrDisabledControlOrOneInADisabledFrameTakesNoClick
     EXPECT_TRUE(toolkit->EnabledOnScreen(*window, {"cmdAceptar"}));
     for (const char* name : {"cmdOtro", "cmdAceptar", "cmdDentro"}) toolkit->Click(*window, {name});
     EXPECT_EQ(TakeLog(), (Log{"Click cmdOtro", "Click cmdAceptar", "Click cmdDentro"}));
+
+    // A hidden frame hides what stands in it, whatever their own state.
+    window->SetVisible({"fraCaja"}, false);
+    EXPECT_TRUE(window->IsVisible({"cmdDentro"}));
+    EXPECT_FALSE(toolkit->ShownOnScreen(*window, {"cmdDentro"}));
+    toolkit->Click(*window, {"cmdDentro"});
+    EXPECT_TRUE(TakeLog().empty());
+    window->SetVisible({"fraCaja"}, true);
+    EXPECT_TRUE(toolkit->ShownOnScreen(*window, {"cmdDentro"}));
+    EXPECT_TRUE(toolkit->EnabledOnScreen(*window, {"cmdDentro"}));
+}
+
+// Alt with the letter a button's caption marks presses it, while the button can be reached.
+TEST_F(WindowContract, AltAndTheLetterACaptionMarksPressTheButton) {
+    DesignedControl(design, "cmdOtro").caption = "O&tro";
+    Open();
+    toolkit->Focus(*window, {"txtNombre"});
+    toolkit->PressKey(*window, Key::altT);
+    EXPECT_EQ(TakeLog(), Log{"Click cmdOtro"});
+    window->SetEnabled({"cmdOtro"}, false);
+    toolkit->PressKey(*window, Key::altT);
+    EXPECT_TRUE(TakeLog().empty());
+}
+
+// The focus leaves a control that is disabled or hidden, or whose frame is, for the next stop
+// in the tab order; Enter then presses what the focus is on.
+TEST_F(WindowContract, TheFocusLeavesWhatGoesOutOfReachForTheNextTabStop) {
+    Open();
+    toolkit->Focus(*window, {"cmdAceptar"});
+    window->SetEnabled({"cmdAceptar"}, false);
+    EXPECT_EQ(toolkit->FocusShows(*window), "cmdCancelar");
+    toolkit->Press(*window, DialogKey::enter);
+    EXPECT_EQ(TakeLog(), Log{"Click cmdCancelar"});
+    window->SetVisible({"cmdCancelar"}, false);
+    EXPECT_EQ(toolkit->FocusShows(*window), "chkMarca");
+    toolkit->Focus(*window, {"cmdDentro"});
+    window->SetEnabled({"fraCaja"}, false);
+    EXPECT_EQ(toolkit->FocusShows(*window), "chkMarca");
+}
+
+// One tab order for the whole window, frames or not; the window's options are one stop, at the
+// one that is on; the focus starts on the first stop as the window stands after its Load.
+TEST_F(WindowContract, TabGoesByTheWindowsOrderAndTheFocusStartsWhereLoadLeftIt) {
+    events.onLoad = [&] {
+        window->SetEnabled({"txtNombre"}, false);
+        window->SetEnabled({"cmdOtro"}, false);
+    };
+    window = toolkit->Services().CreateWindow(design, events, nullptr);
+    toolkit->ShowActive(*window);
+    EXPECT_EQ(toolkit->FocusShows(*window), "cmdDentro");
+    const auto tab = [&](Key key) {
+        toolkit->PressKey(*window, key);
+        return toolkit->FocusShows(*window);
+    };
+    EXPECT_EQ(tab(Key::tab), "cmdAceptar");
+    EXPECT_EQ(tab(Key::shiftTab), "cmdDentro");
+    window->SetEnabled({"cmdOtro"}, true);
+    EXPECT_EQ(tab(Key::shiftTab), "cmdOtro");
+    EXPECT_EQ(tab(Key::tab), "cmdDentro");
+    window->SetValue({"optTamano", 1}, 1);
+    toolkit->Focus(*window, {"chkMarca"});
+    EXPECT_EQ(tab(Key::tab), "optTamano(1)");
+    EXPECT_EQ(tab(Key::tab), "cmdOtro");  // past the other options, round to the start
+    EXPECT_EQ(tab(Key::shiftTab), "optTamano(1)");
+}
+
+// The arrow keys move through the window's one group of options, frames or not, round from the
+// last to the first, turning on the one they reach.
+TEST_F(WindowContract, TheArrowKeysMoveThroughTheWindowsOneGroupOfOptions) {
+    Open();
+    toolkit->Focus(*window, {"optTamano", 1});
+    toolkit->PressKey(*window, Key::down);
+    EXPECT_EQ(toolkit->FocusShows(*window), "optTamano(2)");
+    EXPECT_EQ(window->Value({"optTamano", 2}), 1);
+    EXPECT_TRUE(toolkit->ShowsChecked(*window, {"optTamano", 2}));
+    EXPECT_FALSE(toolkit->ShowsChecked(*window, {"optTamano", 0}));
+    toolkit->PressKey(*window, Key::down);
+    EXPECT_EQ(toolkit->FocusShows(*window), "optTamano(0)");
+    toolkit->PressKey(*window, Key::up);
+    EXPECT_EQ(toolkit->FocusShows(*window), "optTamano(2)");
+    EXPECT_EQ(TakeLog(), (Log{"Click optTamano(2)", "Click optTamano(0)", "Click optTamano(2)"}));
 }
 
 TEST_F(WindowContract, AListShowsItsItemsInOrderAndANewListReplacesThem) {
@@ -367,6 +505,19 @@ TEST_F(WindowContract, AListShowsItsItemsInOrderAndANewListReplacesThem) {
     EXPECT_EQ(toolkit->ListShows(*window, {"lstNombres"}), Log{"Dora"});
     window->SetListItems({"lstNombres"}, {});
     EXPECT_TRUE(toolkit->ListShows(*window, {"lstNombres"}).empty());
+}
+
+// A row shows the first 1,024 characters of its entry, never part of one; a caption is shown
+// as it is written, even where it looks like markup.
+TEST_F(WindowContract, ARowShowsItsFirst1024CharactersAndACaptionItsTextAsWritten) {
+    Open();
+    const std::string lead(1023, 'a');
+    window->SetListItems({"lstNombres"}, {lead + "ñña", "corta"});
+    EXPECT_EQ(toolkit->ListShows(*window, {"lstNombres"}), (Log{lead + "ñ", "corta"}));
+    const std::string markup = "<b>Negrita</b> & <i>más</i>";
+    window->SetCaption({"lblTexto"}, markup);
+    EXPECT_EQ(toolkit->CaptionShows(*window, {"lblTexto"}), markup);
+    EXPECT_EQ(toolkit->Reader(*window, {"lblTexto"}).name, markup);
 }
 
 TEST_F(WindowContract, AHiddenMenuItemCannotBeChosenUntilShownNorAnItemOfAHiddenMenu) {
@@ -384,14 +535,11 @@ TEST_F(WindowContract, AHiddenMenuItemCannotBeChosenUntilShownNorAnItemOfAHidden
 }
 
 TEST_F(WindowContract, ATickDueWhileAnotherTickRunsIsDroppedAndTheTimerRunsOn) {
-    TickKeepingServices services(toolkit->Services());
+    TestServices services(toolkit->Services());
     Runtime runtime(services);
     int first = 0;
     int second = 0;
-    auto deliver = [&](std::size_t timer) {
-        const TickKeepingServices::KeptTimer& kept = services.timers.at(timer);
-        toolkit->DeliverTick(*kept.device, kept.onTimer);
-    };
+    auto deliver = [&](std::size_t timer) { toolkit->DeliverTick(*services.Timers().at(timer)); };
     // Hours apart from any real timeout: every tick here is delivered by the test.
     auto one = runtime.MakeTimer(3'600'000, [&] {
         ++first;
@@ -413,11 +561,11 @@ TEST_F(WindowContract, ATickDueWhileAnotherTickRunsIsDroppedAndTheTimerRunsOn) {
 }
 
 TEST_F(WindowContract, TheEndStopsTheTimersThenClosesEveryWindowAndNothingRunsAfterIt) {
-    TickKeepingServices services(toolkit->Services());
+    TestServices services(toolkit->Services());
     Runtime runtime(services);
     Open();
     Recorder otherEvents;
-    auto other = services.CreateWindow(ContractDesign(), otherEvents, window.get());
+    auto other = services.CreateWindow(OtherDesign("frmOtra"), otherEvents, window.get());
     other->Show();
     Recorder lateEvents;
     auto late = services.CreateWindow(ContractDesign(), lateEvents, nullptr);
@@ -440,7 +588,7 @@ TEST_F(WindowContract, TheEndStopsTheTimersThenClosesEveryWindowAndNothingRunsAf
     EXPECT_EQ(otherEvents.log, Log{"Load"});
     timer->SetRunning(true);
     EXPECT_FALSE(timer->IsRunning());
-    toolkit->DeliverTick(*services.timers.at(0).device, services.timers.at(0).onTimer);
+    toolkit->DeliverTick(*services.Timers().at(0));
     EXPECT_EQ(ticks, 0);
     late->Show();
     EXPECT_FALSE(late->IsOpen());
@@ -466,13 +614,13 @@ TEST_F(WindowContract, AMenuItemsFunctionKeyChoosesItOnlyWhileTheItemIsShown) {
 TEST_F(WindowContract, AModalWindowKeepsTheOthersOutUntilItClosesAndThenTheOwnerHasTheFocus) {
     Open();
     Recorder modalEvents;
-    WindowDesign modalDesign = ContractDesign();
-    modalDesign.name = "frmModal";
-    modalDesign.menus.clear();  // the keys the player presses go to it, none of the owner's
-    auto modal = toolkit->Services().CreateWindow(modalDesign, modalEvents, window.get());
+    auto modal =
+        toolkit->Services().CreateWindow(OtherDesign("frmModal"), modalEvents, window.get());
     bool openWhileModal = false;
+    bool ownerHeld = false;
     toolkit->WhileModal([&] {
         openWhileModal = modal->IsOpen() && toolkit->IsActive(*modal);
+        ownerHeld = toolkit->BlockedOnScreen(*window) && !toolkit->BlockedOnScreen(*modal);
         toolkit->Click(*window, {"cmdOtro"});
         toolkit->PressFunctionKey(*window, 2);
         toolkit->Click(*modal, {"cmdOtro"});
@@ -481,6 +629,8 @@ TEST_F(WindowContract, AModalWindowKeepsTheOthersOutUntilItClosesAndThenTheOwner
     modal->ShowModal();
 
     EXPECT_TRUE(openWhileModal);
+    EXPECT_TRUE(ownerHeld);
+    EXPECT_FALSE(toolkit->BlockedOnScreen(*window));
     EXPECT_EQ(modalEvents.log, (Log{"Load", "Click cmdOtro", "Unload"}));
     EXPECT_TRUE(TakeLog().empty());
     EXPECT_FALSE(modal->IsOpen());
@@ -494,7 +644,8 @@ TEST_F(WindowContract, ANoticeOverAModalWindowKeepsItOutTooAndItsCodeClosesItWit
     Runtime runtime(toolkit->Services());
     Open();
     Recorder modalEvents;
-    auto modal = toolkit->Services().CreateWindow(ContractDesign(), modalEvents, window.get());
+    auto modal =
+        toolkit->Services().CreateWindow(OtherDesign("frmModal"), modalEvents, window.get());
     MessageBoxResult answer = MessageBoxResult::yes;
     modalEvents.onClick = [&] {
         toolkit->WhileModal([&] {
@@ -514,16 +665,68 @@ TEST_F(WindowContract, ANoticeOverAModalWindowKeepsItOutTooAndItsCodeClosesItWit
     EXPECT_TRUE(toolkit->IsActive(*window));
 }
 
+// While a notice or the name prompt is open, every window of the program is held, on screen
+// and in what counts: a click, a key, the close button or a reader's press reaches none of them,
+// its owner or not. Afterwards each takes input again.
+TEST_F(WindowContract, ANoticeOrThePromptHoldsEveryWindowOfTheProgram) {
+    Runtime runtime(toolkit->Services());
+    Open();
+    Recorder otherEvents;
+    auto other = toolkit->Services().CreateWindow(OtherDesign("frmOtra"), otherEvents, nullptr);
+    toolkit->ShowActive(*other);
+    otherEvents.log.clear();
+    bool held = false;
+    const auto tryEverything = [&] {
+        held = toolkit->BlockedOnScreen(*window) && toolkit->BlockedOnScreen(*other);
+        toolkit->Click(*other, {"cmdOtro"});
+        toolkit->CloseByUser(*other);
+        toolkit->Click(*window, {"cmdOtro"});
+        toolkit->ReaderPress(*window, {"lblCelda"});
+        toolkit->PressFunctionKey(*window, 2);
+    };
+
+    toolkit->WhileModal(tryEverything);
+    runtime.Notice(window.get(), "Tocado", "", MessageBoxKind::okInformation);
+    EXPECT_TRUE(held);
+    toolkit->WhileModal(tryEverything);
+    runtime.AskText(nullptr, "Escribe tu nombre");
+    EXPECT_TRUE(held);
+
+    EXPECT_TRUE(other->IsOpen());
+    EXPECT_TRUE(otherEvents.log.empty());
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_FALSE(toolkit->BlockedOnScreen(*other));
+    toolkit->Click(*other, {"cmdOtro"});
+    EXPECT_EQ(otherEvents.log, Log{"Click cmdOtro"});
+}
+
+// A reader may press a pressable control only where the player could click it: shown, enabled,
+// and in a window that nothing holds.
+TEST_F(WindowContract, AReadersPressIsAClickOnlyWhileThePlayerCouldClick) {
+    Open();
+    toolkit->ReaderPress(*window, {"lblCelda"});
+    EXPECT_EQ(TakeLog(), Log{"Click lblCelda"});
+    window->SetEnabled({"lblCelda"}, false);
+    toolkit->ReaderPress(*window, {"lblCelda"});
+    window->SetEnabled({"lblCelda"}, true);
+    window->SetVisible({"lblCelda"}, false);
+    toolkit->ReaderPress(*window, {"lblCelda"});
+    EXPECT_TRUE(TakeLog().empty());
+    window->SetVisible({"lblCelda"}, true);
+    toolkit->ReaderPress(*window, {"lblTexto"});  // not a pressable one
+    EXPECT_TRUE(TakeLog().empty());
+    toolkit->ReaderPress(*window, {"lblCelda"});
+    EXPECT_EQ(TakeLog(), Log{"Click lblCelda"});
+}
+
 TEST_F(WindowContract, ATickDueUnderANoticeOrThePromptIsDroppedButOneUnderAModalWindowRuns) {
-    TickKeepingServices services(toolkit->Services());
+    TestServices services(toolkit->Services());
     Runtime runtime(services);
     Open();
     int ticks = 0;
     auto timer = runtime.MakeTimer(3'600'000, [&] { ++ticks; });
     timer->SetRunning(true);
-    auto tick = [&] {
-        toolkit->DeliverTick(*services.timers.at(0).device, services.timers.at(0).onTimer);
-    };
+    auto tick = [&] { toolkit->DeliverTick(*services.Timers().at(0)); };
 
     toolkit->WhileModal(tick);
     EXPECT_EQ(runtime.Notice(window.get(), "Tocado", "", MessageBoxKind::okInformation),
@@ -537,7 +740,7 @@ TEST_F(WindowContract, ATickDueUnderANoticeOrThePromptIsDroppedButOneUnderAModal
 
     // A modal window is no notice: the splash's timer ticks under it.
     Recorder modalEvents;
-    auto modal = services.CreateWindow(ContractDesign(), modalEvents, window.get());
+    auto modal = services.CreateWindow(OtherDesign("frmModal"), modalEvents, window.get());
     toolkit->WhileModal([&] {
         tick();
         modal->Close();
@@ -548,20 +751,20 @@ TEST_F(WindowContract, ATickDueUnderANoticeOrThePromptIsDroppedButOneUnderAModal
 
 TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour) {
     design.font = {"Tahoma", 9.75, false, false};
-    ControlDesign& centre = Designed(design, "lblCentro");
+    ControlDesign& centre = DesignedControl(design, "lblCentro");
     centre.back = Colour::Of(0, 0, 255);
     centre.text = Colour::Of(255, 192, 128);
     centre.font = {"Comic Sans MS", 9, false, false};
-    ControlDesign& right = Designed(design, "lblDerecha");
+    ControlDesign& right = DesignedControl(design, "lblDerecha");
     right.back = Colour::System(SystemColour::btnFace);
-    ControlDesign& button = Designed(design, "cmdOtro");
+    ControlDesign& button = DesignedControl(design, "cmdOtro");
     button.back = Colour::Of(255, 255, 0);
     button.font = {"Arial", 12, true, true};
-    ControlDesign& text = Designed(design, "txtNombre");
+    ControlDesign& text = DesignedControl(design, "txtNombre");
     text.back = Colour::Of(0, 128, 0);
     text.text = Colour::Of(255, 255, 255);
     // A size without a face takes the window's face.
-    Designed(design, "chkMarca").font = {"", 12, true, false};
+    DesignedControl(design, "chkMarca").font = {"", 12, true, false};
     Open();
 
     const Rgb blue{0, 0, 255};
@@ -570,14 +773,18 @@ TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour)
     EXPECT_EQ(toolkit->BackColourShows(*window, {"cmdOtro"}), (Rgb{255, 255, 0}));
     EXPECT_EQ(toolkit->BackColourShows(*window, {"txtNombre"}), (Rgb{0, 128, 0}));
     EXPECT_EQ(toolkit->ForeColourShows(*window, {"txtNombre"}), (Rgb{255, 255, 255}));
-    const auto font = [&](const char* name) {
-        const FontDesign shows = toolkit->FontShows(*window, {name});
-        return std::tuple(shows.face, shows.points, shows.bold, shows.italic);
+    // The face drawn is the one named where the system holds it, else its stand-in.
+    const auto drawn = [&](const char* face) {
+        return ChooseFace(face, [&](std::string_view f) { return toolkit->FaceInstalled(f); });
     };
-    EXPECT_EQ(font("lblCentro"), std::tuple("Comic Sans MS", 9.0, false, false));
-    EXPECT_EQ(font("cmdOtro"), std::tuple("Arial", 12.0, true, true));
-    EXPECT_EQ(font("lblDerecha"), std::tuple("Tahoma", 9.75, false, false));
-    EXPECT_EQ(font("chkMarca"), std::tuple("Tahoma", 12.0, true, false));
+    const auto font = [&](const char* name) {
+        const FontShown shows = toolkit->FontShows(*window, {name});
+        return std::tuple(shows.face, std::round(shows.points * 4) / 4, shows.bold, shows.italic);
+    };
+    EXPECT_EQ(font("lblCentro"), std::tuple(drawn("Comic Sans MS"), 9.0, false, false));
+    EXPECT_EQ(font("cmdOtro"), std::tuple(drawn("Arial"), 12.0, true, true));
+    EXPECT_EQ(font("lblDerecha"), std::tuple(drawn("Tahoma"), 9.75, false, false));
+    EXPECT_EQ(font("chkMarca"), std::tuple(drawn("Tahoma"), 12.0, true, false));
 
     window->SetBackColour({"lblCentro"}, Colour::Of(255, 0, 0));
     EXPECT_EQ(toolkit->BackColourShows(*window, {"lblCentro"}), (Rgb{255, 0, 0}));
@@ -592,13 +799,13 @@ TEST_F(WindowContract, AControlShowsTheColoursAndFontItIsGivenAndANewBackColour)
 }
 
 TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescription) {
-    ControlDesign& cell = Designed(design, "lblCentro");
+    ControlDesign& cell = DesignedControl(design, "lblCentro");
     cell.accessibleName = "Celda";
     cell.accessibleDescription = "Agua";
     cell.captionIsValue = true;
     cell.pressable = true;
-    Designed(design, "lblDerecha").accessibleDescription = "Encabezado";
-    Designed(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
+    DesignedControl(design, "lblDerecha").accessibleDescription = "Encabezado";
+    DesignedControl(design, "cmdOtro").accessibleDescription = "Hace otra cosa";
     Open();
 
     EXPECT_EQ(toolkit->Reader(*window, {"lblCentro"}),
@@ -621,6 +828,50 @@ TEST_F(WindowContract, ReadersHearANameTheCaptionAsAValueWhereItIsOneAndTheDescr
     EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Nueva");
     window->SetAccessibleDescription({"cmdOtro"}, "");
     EXPECT_EQ(toolkit->Reader(*window, {"cmdOtro"}).description, "Hace otra cosa");
+}
+
+// A caption in a face the system lacks is drawn by its stand-in, condensed just as far as its
+// place needs, on labels and buttons alike, and never below 60 % of its width; one that fits,
+// or whose face the system holds, keeps its own width. A fitted label that wraps grows down.
+TEST_F(WindowContract, AStandInIsCondensedOnlyAsFarAsItsPlaceNeedsAndNeverBelowSixtyPercent) {
+    for (const char* name : {"cmdOtro", "lblTexto", "chkMarca", "optTamano"}) {
+        for (ControlDesign& control : design.controls) {
+            if (control.name == name) control.font = {"Comic Sans MS", 9, false, false};
+        }
+    }
+    DesignedControl(design, "lblCelda").font = {"DejaVu Sans", 9, false, false};
+    Open();
+    const auto stretch = [&](const char* name) {
+        return toolkit->FontShows(*window, {name}).stretch;
+    };
+    EXPECT_EQ(stretch("cmdOtro"), 100);
+    const bool standIn = !toolkit->FaceInstalled("Comic Sans MS");
+    ASSERT_TRUE(toolkit->FaceInstalled("DejaVu Sans"));
+
+    window->SetCaption({"cmdOtro"}, "Otra cosa algo más larga");
+    if (standIn) {
+        EXPECT_LT(stretch("cmdOtro"), 100);
+        EXPECT_GT(stretch("cmdOtro"), 60);
+    } else {
+        EXPECT_EQ(stretch("cmdOtro"), 100);
+    }
+    const std::string far = "Un texto que no cabe de ninguna de las maneras en su sitio, ni así";
+    for (const char* name : {"lblTexto", "chkMarca", "lblCelda"}) window->SetCaption({name}, far);
+    window->SetCaption({"optTamano", 0}, far);
+    for (const char* name : {"lblTexto", "chkMarca"}) {
+        EXPECT_EQ(stretch(name), standIn ? 60 : 100) << name;
+    }
+    EXPECT_EQ(toolkit->FontShows(*window, {"optTamano", 0}).stretch, standIn ? 60 : 100);
+    EXPECT_EQ(stretch("lblCelda"), 100);
+    window->SetCaption({"cmdOtro"}, "Otro");
+    EXPECT_EQ(stretch("cmdOtro"), 100);
+
+    const Box designed = toolkit->Pixels(DesignedBox(DesignedControl(design, "lblAjuste")));
+    window->SetCaption({"lblAjuste"}, "Un texto que va en varias líneas de su sitio");
+    const Box grown = toolkit->Place(*window, {"lblAjuste"});
+    EXPECT_EQ(grown.left, designed.left);
+    EXPECT_EQ(grown.width, designed.width);
+    EXPECT_GT(grown.height, designed.height);
 }
 
 }  // namespace

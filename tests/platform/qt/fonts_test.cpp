@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
@@ -67,6 +69,53 @@ QStringList AllowedFamilies(const std::string& face) {
         }
     }
     return allowed;
+}
+
+// What a widget's text needs, in pixels in the font it is drawn in, and the room it has, by
+// Qt's own measures: on one line (a label, an option beside its mark), its width and the height
+// its letters take; wrapped (a label that wraps, a check box), within its width and every
+// line's letters within its height; a button, the width of its face with the text on it.
+struct TextRoom {
+    QSize needed;
+    QSize room;
+    bool Fits() const { return needed.width() <= room.width() && needed.height() <= room.height(); }
+};
+
+TextRoom RoomForText(const QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    QString text;
+    QRect area;
+    bool wraps = false;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+        area = label->contentsRect();
+        wraps = label->wordWrap();
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        text = box->text();
+        area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        wraps = true;
+    } else if (const auto* option = qobject_cast<const QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        text = option->text();
+        area = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return {{button->sizeHint().width(), 0}, button->size()};
+    }
+    if (text.isEmpty()) return {{0, 0}, area.size()};
+    if (!wraps) {
+        return {{metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).height()},
+                area.size()};
+    }
+    QSize needed =
+        metrics.boundingRect(QRect(0, 0, area.width(), 0xFFFF), Qt::TextWordWrap, text).size();
+    const int lines = std::max(1, needed.height() / metrics.lineSpacing());
+    needed.setHeight((lines - 1) * metrics.lineSpacing() + metrics.ascent());
+    return {needed, area.size()};
 }
 
 // What the widget's text lacks to fit its place in the font it is drawn in; empty where it fits.

@@ -18,6 +18,7 @@
 #include "clicklabel.h"
 #include "form1onqt.h"
 #include "programinfo.h"
+#include "qtservices.h"
 #include "qttestmain.h"
 
 namespace {
@@ -358,9 +359,18 @@ private slots:
         QFETCH(bool, wrapped);
         QFETCH(int, alignment);
         QFETCH(QSize, size);
-        QWidget window;
-        auto* label = new QLabel(&window);
-        ShowCaptionAsText(label, false);
+        // A label whose caption is a value, in a window of its own, laid out as the row says.
+        QtServices services;
+        WindowDesign design;
+        design.name = "frmCaption";
+        design.clientWidth = 6000;
+        design.clientHeight = 4500;
+        ControlDesign line = Placed("lblLinea", ControlKind::label, 450, 600, 300, 300);
+        line.captionIsValue = true;
+        design.controls = {line};
+        WindowEvents events;
+        const std::unique_ptr<Window> window = services.CreateWindow(design, events, nullptr);
+        QLabel* label = static_cast<QLabel*>(QtWindow::Of(*window).Control({"lblLinea"}));
         label->setGeometry(QRect(QPoint(30, 40), size));
         if (framed) label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         label->setWordWrap(wrapped);

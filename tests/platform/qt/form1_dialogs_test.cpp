@@ -1,8 +1,8 @@
 // The main window's notices and name prompt are the real message boxes and input box, over the
 // main window, each with its title, text, icon and Spanish buttons; a reset's closing words are
-// read over the old game with its turn stopped; a game tick due while one is open is dropped;
-// help and history come as real boxes with their icons over the main window; the hall of fame
-// is a real window of its own, made anew once closed.
+// read over the old game with its turn stopped; help and history come as real boxes with their
+// icons over the main window; the hall of fame is a real window of its own, made anew once
+// closed.
 
 #include <QApplication>
 #include <QFile>
@@ -187,53 +187,6 @@ private slots:
         QCOMPARE(buttons, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
         QCOMPARE(prompt.parent, game.Widget());
         QCOMPARE(FameBytes(game), QByteArray("\"Marinero\",\" 13\"\r\n"));
-    }
-
-    void aPlacementTickDueUnderARealNoticeIsDropped() {
-        Form1OnQt game;
-        game.ClickCell(Grid::playerGrid, 0);
-        QString statusAfterTick = QStringLiteral("not ticked");
-        game.dialogs.whileOpen = [&](const ShownDialog&) {
-            QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-            game.form().PlacementTimer().Tick();
-            statusAfterTick = game.Status();
-        };
-
-        game.ClickCell(Grid::playerGrid, 1);  // touches the first ship: refused
-
-        QCOMPARE(game.dialogs.Boxes().size(), 1);
-        QCOMPARE(statusAfterTick, QString());
-        // The interval goes on: the next tick, with the box closed, prompts.
-        QVERIFY(game.form().PlacementTimer().IsRunning());
-        QVERIFY(game.TickPlacement());
-        QCOMPARE(game.Status(),
-                 QStringLiteral("Ubique los cinco barcos en el tablero de la derecha"));
-    }
-
-    void aComputerTickDueUnderARealNoticeIsDroppedAndTheTurnGoesOn() {
-        Form1OnQt game;
-        game.ScriptComputerFleet();
-        game.StartBattle();
-        game.random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
-        int tickUnderNotice = -1;
-        bool boxOpen = false;
-        game.dialogs.whileOpen = [&](const ShownDialog& notice) {
-            if (notice.text != QStringLiteral("Te dí")) return;
-            boxOpen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-            game.form().ComputerTimer().Tick();
-            tickUnderNotice = game.form().Session().State().computerTick;
-        };
-
-        game.ClickCell(Grid::computerGrid, 99);
-        QVERIFY(game.TickComputer());
-        QVERIFY(game.TickComputer());
-
-        QVERIFY(boxOpen);
-        QCOMPARE(tickUnderNotice, 2);
-        QCOMPARE(game.CellText(Grid::playerGrid, 0), QStringLiteral("H 1"));
-        QVERIFY(game.form().ComputerTimer().IsRunning());
-        QCOMPARE(game.FinishComputerTurn(), 2);
-        QCOMPARE(game.Status(), QStringLiteral("Tu turno"));
     }
 
     void helpAndHistoryAreSequencesOfRealBoxes_data() {

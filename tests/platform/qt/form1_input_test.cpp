@@ -197,7 +197,7 @@ private slots:
 
         QCOMPARE(game.dialogs.shown.size(), boxes);
         if (boxes > 0) QCOMPARE(game.dialogs.shown.constFirst().title, firstTitle);
-        QCOMPARE(game.aboutShown, about);
+        QCOMPARE(game.AboutShown(), about);
         QVERIFY(game.Widget()->isVisible());
     }
 

@@ -165,23 +165,18 @@ private slots:
         QCOMPARE(shortcuts, keys);
     }
 
+    // Tab from "Horizontal" through the shown controls to the picture and round again; the
+    // size options are one stop, at the one that is on.
     void tabOrderRunsFromHorizontalToThePicture() {
-        const QStringList expected{"Check1",   "Option1", "Option2",       "Option3",
-                                   "Option4",  "Option5", "cmdReset",      "Text1",
-                                   "Command1", "Check2",  "chkDificultad", "Picture1"};
+        const QStringList expected{"Option1",       "cmdReset", "Check2",
+                                   "chkDificultad", "Picture1", "Check1"};
+        game_->Child<QWidget>("Check1")->setFocus(Qt::TabFocusReason);
         QStringList order;
-        QWidget* widget = game_->Child<QWidget>("Check1");
-        for (int step = 0; step < 400 && order.size() < expected.size(); ++step) {
-            if (expected.contains(widget->objectName()) && !order.contains(widget->objectName())) {
-                order << widget->objectName();
-            }
-            widget = widget->nextInFocusChain();
+        for (int step = 0; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(order, expected);
-        for (const QString& name : expected) {
-            QVERIFY2(game_->Widget()->findChild<QWidget*>(name)->focusPolicy() & Qt::TabFocus,
-                     qPrintable(name));
-        }
     }
 
     void focusIsOnHorizontalWhenTheWindowOpens() {

@@ -38,13 +38,9 @@ bool ClickWidget(QWidget* widget) {
     return true;
 }
 
-class QtForm1Driver final : public Form1Driver {
+class QtForm1Driver final : public Form1DriverOver<Form1OnQt> {
 public:
-    explicit QtForm1Driver(std::uint64_t seed) : game_(seed) {}
-
-    Form1& form() override { return game_.form(); }
-    ScriptedRandom& random() override { return game_.random(); }
-    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+    explicit QtForm1Driver(std::uint64_t seed) : Form1DriverOver(seed) {}
 
     bool ClickCell(Grid grid, int index) override { return ClickWidget(game_.Cell(grid, index)); }
     bool Click(std::string_view control) override { return ClickWidget(Main(control)); }
@@ -57,7 +53,7 @@ public:
     }
     // A shown item, as the menu or its key triggers it; one under a hidden menu is out of reach.
     bool Menu(std::string_view menu) override {
-        if (!game_.window().IsOpen()) return false;
+        if (!game_.form().GetWindow().IsOpen()) return false;
         for (std::string_view at = menu; !at.empty();) {
             if (!game_.window().MenuAction(at)->isVisible()) return false;
             at = ParentOf(at);
@@ -66,7 +62,7 @@ public:
         return true;
     }
     bool FunctionKey(int number) override {
-        if (!game_.window().IsOpen()) return false;
+        if (!game_.form().GetWindow().IsOpen()) return false;
         game_.Widget()->activateWindow();
         if (!QTest::qWaitForWindowActive(game_.Widget())) return false;
         QTest::keyClick(game_.Widget(), static_cast<Qt::Key>(Qt::Key_F1 + number - 1));
@@ -80,12 +76,21 @@ public:
             game_.window().MenuAction(std::exchange(underNotice_, {}).second)->trigger();
         };
     }
+    // The timer's timeout, from inside the box's own loop.
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        game_.dialogs.whileOpen =
+            [this, computer, done = false,
+             text = QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size()))](
+                const ShownDialog& shown) mutable {
+                if (done || shown.text != text) return;
+                done = true;
+                (computer ? game_.form().ComputerTimer() : game_.form().PlacementTimer()).Tick();
+            };
+    }
     void CloseButton() override { game_.Widget()->close(); }
     void CloseButtonWhileBusy() override {
         QMetaObject::invokeMethod(game_.Widget(), &QWidget::close, Qt::QueuedConnection);
     }
-    bool TickPlacement() override { return game_.TickPlacement(); }
-    bool TickComputer() override { return game_.TickComputer(); }
 
     void AnswerQuestion(bool yes) override {
         game_.dialogs.AnswerQuestion(yes ? QStringLiteral("Sí") : QStringLiteral("No"));
@@ -97,11 +102,16 @@ public:
     std::vector<std::string> Prompts() override { return Texts(true); }
     void Forget() override { game_.dialogs.Forget(); }
 
-    bool IsOpen() override { return game_.window().IsOpen(); }
+    bool IsOpen() override { return game_.form().GetWindow().IsOpen(); }
     std::string Caption(std::string_view control, int index) override {
         return Shown(game_.window().Control({control, index}));
     }
     std::string OptionsSeen() override { return game_.OptionsSeen().toStdString(); }
+    Rgb CellBack(Grid grid, int index) override {
+        const QColor back = game_.CellBack(grid, index);
+        return {static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+                static_cast<std::uint8_t>(back.blue())};
+    }
 
     bool IsOpen(std::string_view window) override {
         const FormWidget* form = game_.services().Form(window);
@@ -147,7 +157,6 @@ private:
         return texts;
     }
 
-    Form1OnQt game_;
     const std::vector<MenuDesign> menus_ = Form1Table().menus;
     std::pair<QString, std::string> underNotice_;  // the notice's text, the item
 };

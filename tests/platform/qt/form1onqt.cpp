@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "modeless.h"
-
 namespace {
 
 // Every mouse button event a widget receives, in order.
@@ -36,20 +34,8 @@ const QList<QEvent::Type> Form1OnQt::kDoubleClickEvents{
     QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
     QEvent::MouseButtonRelease};
 
-Form1OnQt::Form1OnQt(std::uint64_t seed) {
-    qInfo("random seed %llu", static_cast<unsigned long long>(seed));
-    auto random = std::make_unique<ScriptedRandom>(seed);
-    random_ = random.get();
-    form_ = std::make_unique<Form1>(
-        base_.runtime, system_, FameFolder(),
-        [this] {
-            ++aboutShown;
-            ShowModeless(about_, [this] {
-                return std::make_unique<frmAbout>(base_.runtime, &form_->GetWindow());
-            });
-        },
-        std::move(random));
-    form_->Show();
+Form1OnQt::Form1OnQt(std::uint64_t seed) : main_(base_.runtime, system_, FameFolder(), seed) {
+    form().Show();
     if (!QTest::qWaitForWindowExposed(Widget())) qWarning("the main window was not exposed");
 }
 
@@ -78,8 +64,9 @@ QStringList Form1OnQt::GridTexts(Grid grid) const {
     return texts;
 }
 
-void Form1OnQt::ClickCell(Grid grid, int index) {
+bool Form1OnQt::ClickCell(Grid grid, int index) {
     QTest::mouseClick(Cell(grid, index), Qt::LeftButton);
+    return true;
 }
 
 QString Form1OnQt::OptionsSeen() const {
@@ -107,37 +94,14 @@ QList<QEvent::Type> Form1OnQt::DoubleClick(QWidget* widget) {
     return log.seen;
 }
 
-void Form1OnQt::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1OnQt::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1OnQt::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 bool Form1OnQt::TickPlacement() {
-    if (!form_->PlacementTimer().IsRunning()) return false;
-    form_->PlacementTimer().Tick();
+    if (!form().PlacementTimer().IsRunning()) return false;
+    form().PlacementTimer().Tick();
     return true;
 }
 
 bool Form1OnQt::TickComputer() {
-    if (!form_->ComputerTimer().IsRunning()) return false;
-    form_->ComputerTimer().Tick();
+    if (!form().ComputerTimer().IsRunning()) return false;
+    form().ComputerTimer().Tick();
     return true;
 }
-
-int Form1OnQt::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1OnQt::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1OnQt::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }

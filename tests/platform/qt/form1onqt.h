@@ -19,12 +19,12 @@
 #include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
-#include "frmabout.h"
 #include "qtwindowharness.h"
 #include "realdialogs.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 
-class Form1OnQt {
+class Form1OnQt : public Form1Moves<Form1OnQt> {
 public:
     static constexpr std::uint64_t kDefaultSeed = 1802;
 
@@ -33,10 +33,10 @@ public:
     Form1OnQt(const Form1OnQt&) = delete;
     Form1OnQt& operator=(const Form1OnQt&) = delete;
 
-    Form1& form() { return *form_; }
-    QtWindow& window() const { return static_cast<QtWindow&>(form_->GetWindow()); }
+    Form1& form() { return main_.form(); }
+    QtWindow& window() const { return QtWindow::Of(main_.form().GetWindow()); }
     FormWidget* Widget() const { return window().Widget(); }
-    ScriptedRandom& random() { return *random_; }
+    ScriptedRandom& random() { return main_.random(); }
     // The program's folder of the test's own, as the program keeps its hall of fame.
     std::filesystem::path FameFolder() const { return base_.services.ProgramFolder(); }
     Runtime& runtime() { return base_.runtime; }
@@ -57,7 +57,7 @@ public:
     QColor CellBack(Grid grid, int index) const;
     QStringList GridTexts(Grid grid) const;
 
-    void ClickCell(Grid grid, int index);
+    bool ClickCell(Grid grid, int index);
     void ClickOption(int size);
     void TriggerMenu(const char* name);
 
@@ -65,31 +65,17 @@ public:
     static const QList<QEvent::Type> kDoubleClickEvents;
     QList<QEvent::Type> DoubleClick(QWidget* widget);
 
-    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
-    // rows 0, 2, 4, 6 and 8 of column 0.
-    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
-    void PlacePlayerFleet();
-    // The computer's fleet laid by the script like the player's, in the same cells.
-    void ScriptComputerFleet();
-    // The player's fleet placed and, at the next placement tick, the computer's.
-    void StartBattle();
-
     // One tick of a timer, as long as it runs, like its timeout would.
     bool TickPlacement();
     bool TickComputer();
-    // Ticks the computer's turn to its end; returns the ticks it took.
-    int FinishComputerTurn();
 
-    std::vector<int> ComputerShipCells();
-    int ComputerWaterCell();
+    // How often the main window asked for its about window.
+    int AboutShown() const { return main_.AboutShown(); }
 
     RealDialogs dialogs;
-    int aboutShown = 0;
 
 private:
     QtWindowHarness base_;
     FakeSystem system_;
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };

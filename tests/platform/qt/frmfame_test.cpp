@@ -186,12 +186,13 @@ private slots:
 
         QCOMPARE(Count(names), static_cast<int>(odd.size()) + 41);
         QCOMPARE(Count(counts), Count(names));
-        QCOMPARE(Entry(names, 0), QString(10 * 1024 * 1024, QLatin1Char('x')));
-        QCOMPARE(Entry(names, 1), QString::fromStdString(words));
+        // A row shows the first 1,024 characters of its entry.
+        QCOMPARE(Entry(names, 0), QString(1024, QLatin1Char('x')));
+        QCOMPARE(Entry(names, 1), QString::fromStdString(words).left(1024));
         QCOMPARE(Entry(names, 2), QStringLiteral("Ana\rBea"));
         QCOMPARE(Entry(names, 6), QStringLiteral("\u0081\u008D\u0090"));
         QCOMPARE(Entry(counts, 6), QStringLiteral(" 6"));
-        QCOMPARE(Entry(names, Count(names) - 1), QString::fromStdString(words));
+        QCOMPARE(Entry(names, Count(names) - 1), QString::fromStdString(words).left(1024));
 
         QCOMPARE(names->verticalScrollBar()->maximum(), counts->verticalScrollBar()->maximum());
         for (const int scroll : {0, names->verticalScrollBar()->maximum()}) {

@@ -42,7 +42,7 @@ public:
     RecordingEvents events;  // before the window, which raises events into it
     std::unique_ptr<Window> window;
 
-    QtWindow& Real() const { return static_cast<QtWindow&>(*window); }
+    QtWindow& Real() const { return QtWindow::Of(*window); }
     QWidget* Widget() const { return Real().Widget(); }
     QWidget* Get(std::string_view name, int index = -1) const {
         return Real().Control({name, index});

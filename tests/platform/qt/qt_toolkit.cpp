@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qtfonts.h"
 #include "qtservices.h"
 #include "qtwindow.h"
 #include "systemcolours.h"
@@ -28,7 +30,33 @@
 
 namespace {
 
-QtWindow& Real(Window& window) { return static_cast<QtWindow&>(window); }
+struct KeyStroke {
+    Qt::Key code;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+KeyStroke KeyOf(Key key) {
+    switch (key) {
+        case Key::tab:
+            return {Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier};
+        case Key::shiftTab:
+            return {Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier};
+        case Key::up:
+            return {Qt::Key_Up, QString(), Qt::NoModifier};
+        case Key::down:
+            return {Qt::Key_Down, QString(), Qt::NoModifier};
+        case Key::backspace:
+            return {Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier};
+        case Key::ctrlA:
+            return {Qt::Key_A, QString(QChar(1)), Qt::ControlModifier};
+        case Key::altT:
+            return {Qt::Key_T, QStringLiteral("t"), Qt::AltModifier};
+    }
+    return {Qt::Key_unknown, QString(), Qt::NoModifier};
+}
+
+QtWindow& Real(Window& window) { return QtWindow::Of(window); }
 
 Box ToBox(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
@@ -69,18 +97,17 @@ void WhenAnotherModalOpens(QPointer<QWidget> before, std::function<void(QWidget*
 
 class QtToolkit final : public Toolkit {
 public:
-    WindowServices& Services() override { return services_; }
+    FormServices& Services() override { return services_; }
     void ShowActive(Window& window) override {
         window.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Real(window).Widget()));
     }
+    // Through the window, as the system delivers a click: Qt finds what is under it, and a
+    // modal window or a box holds it back. A window off the screen takes none.
     void Click(Window& window, ControlRef control) override {
-        if (!window.IsOpen()) return;
         QWidget* widget = Real(window).Control(control);
-        // Qt Test hands its events to any widget; the player reaches only what is on screen.
-        if (!widget->isVisible() || !widget->isEnabled()) return;
-        // Through the window, as the system delivers a click, so that a modal window holds it.
-        QWidget* top = widget->window();
+        QWidget* top = Real(window).Widget();
+        if (!top->isVisible() || !top->windowHandle()) return;
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
                           widget->mapTo(top, widget->rect().center()));
     }
@@ -96,6 +123,17 @@ public:
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target ? target : Real(window).Widget(), character);
     }
+    // With the text the system gives each key: Qt Test would give Ctrl+A the text "a".
+    void PressKey(Window& window, Key key) override {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) target = Real(window).Widget();
+        const auto [code, text, modifiers] = KeyOf(key);
+        QTest::sendKeyEvent(QTest::Press, target, code, text, modifiers);
+        if (QApplication::focusWidget()) target = QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Release, target, code, text, modifiers);
+        // A button's key presses it as a click the style animates, a moment later.
+        if (key == Key::altT) QTest::qWait(300);
+    }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         QTest::keyClicks(Real(window).Control(control),
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -105,8 +143,17 @@ public:
         Real(window).MenuAction(menu)->trigger();
     }
     void CloseByUser(Window& window) override { Real(window).Widget()->close(); }
-    void DeliverTick(TimerDevice& timer, const std::function<void()>& onTimer) override {
-        if (timer.IsRunning()) onTimer();
+    // A running QTimer's timeout, without waiting for it.
+    void DeliverTick(TestTimer& timer) override { timer.Elapse(); }
+    // The reader's press, then the events it queued.
+    void ReaderPress(Window& window, ControlRef control) override {
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(Real(window).Control(control));
+        QAccessibleActionInterface* actions = reader ? reader->actionInterface() : nullptr;
+        if (!actions) return;
+        if (!actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
     }
     Box Place(Window& window, ControlRef control) override {
         const QRect place = Real(window).Control(control)->geometry();
@@ -134,6 +181,19 @@ public:
     }
     bool EnabledOnScreen(Window& window, ControlRef control) override {
         return Real(window).Control(control)->isEnabled();
+    }
+    // As Qt holds input back from a window: under an application-modal window or box, or under
+    // a window-modal one that it owns.
+    bool BlockedOnScreen(Window& window) override {
+        const QWindow* modal = QGuiApplication::modalWindow();
+        const QWindow* own = Real(window).Widget()->windowHandle();
+        if (!modal || modal == own) return false;
+        if (modal->modality() == Qt::ApplicationModal) return true;
+        for (const QWindow* parent = modal->transientParent(); parent;
+             parent = parent->transientParent()) {
+            if (parent == own) return true;
+        }
+        return false;
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
         const QAbstractItemModel* rows =
@@ -206,12 +266,17 @@ public:
         const QWidget* widget = Real(window).Control(control);
         return ToRgb(widget->palette().color(PaintRoles(widget).first));
     }
-    // The first of the font's families is the face asked for; the stand-ins follow it.
-    FontDesign FontShows(Window& window, ControlRef control) override {
+    // The family Qt draws in, without the foundry it adds where two share a name.
+    FontShown FontShows(Window& window, ControlRef control) override {
         const QFont font = Real(window).Control(control)->font();
-        const QString face = font.families().isEmpty() ? font.family() : font.families().first();
-        return {face.toStdString(), font.pointSizeF(), font.bold(), font.italic()};
+        QString face = QFontInfo(font).family();
+        if (const qsizetype foundry = face.indexOf(QStringLiteral(" [")); foundry > 0) {
+            face.truncate(foundry);
+        }
+        const int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+        return {face.toStdString(), font.pointSizeF(), font.bold(), font.italic(), stretch};
     }
+    bool FaceInstalled(std::string_view face) override { return IsFontInstalled(face); }
 
 private:
     QtServices services_;

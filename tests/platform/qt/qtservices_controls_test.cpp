@@ -142,28 +142,30 @@ private slots:
         QCOMPARE(child->size(), QSize(40, 20));
     }
 
+    // A label, a frame, a check box or an option paints its ground in its background role, and
+    // a label its text in its foreground role; buttons and fields in roles of their own.
     void coloursTakeEachKindsRoles_data() {
         QTest::addColumn<ControlKind>("kind");
         QTest::addColumn<Colour>("back");
         QTest::addColumn<Colour>("text");
         QTest::addColumn<int>("backRole");
         QTest::addColumn<int>("textRole");
-        const int window = int(QPalette::Window);
+        const int own = -1;
         const int windowText = int(QPalette::WindowText);
-        QTest::newRow("label") << ControlKind::label << kBlue << kYellow << window << windowText;
+        QTest::newRow("label") << ControlKind::label << kBlue << kYellow << own << own;
         QTest::newRow("label in system colours")
             << ControlKind::label << Colour::System(SystemColour::btnText)
-            << Colour::System(SystemColour::window) << window << windowText;
+            << Colour::System(SystemColour::window) << own << own;
         QTest::newRow("check box")
-            << ControlKind::checkBox << kBlue << kYellow << window << windowText;
+            << ControlKind::checkBox << kBlue << kYellow << own << windowText;
         QTest::newRow("option button in system colours")
             << ControlKind::optionButton << Colour::System(SystemColour::window)
-            << Colour::System(SystemColour::highlightText) << window << windowText;
+            << Colour::System(SystemColour::highlightText) << own << windowText;
         QTest::newRow("command button") << ControlKind::commandButton << kRed << kYellow
                                         << int(QPalette::Button) << int(QPalette::ButtonText);
         QTest::newRow("text box") << ControlKind::textBox << kBlue << kYellow << int(QPalette::Base)
                                   << int(QPalette::Text);
-        QTest::newRow("frame") << ControlKind::frame << kRed << kYellow << window << windowText;
+        QTest::newRow("frame") << ControlKind::frame << kRed << kYellow << own << windowText;
     }
     void coloursTakeEachKindsRoles() {
         QFETCH(ControlKind, kind);
@@ -178,21 +180,24 @@ private slots:
         OpenedWindow opened(services_, TestWindowDesign({design}));
 
         QWidget* widget = opened.Get("ctlPrueba");
-        // Colours unlike the kind's own, so that a wrong role shows.
-        const QPalette own = QApplication::palette(widget);
-        QVERIFY(own.color(QPalette::ColorRole(backRole)) != ToQColor(back));
-        QVERIFY(own.color(QPalette::ColorRole(textRole)) != ToQColor(text));
+        const auto backAs = backRole < 0 ? widget->backgroundRole() : QPalette::ColorRole(backRole);
+        const auto textAs = textRole < 0 ? widget->foregroundRole() : QPalette::ColorRole(textRole);
+        // Colours unlike the default ground and text, so that a control left as it was shows.
+        const QPalette kinds = QApplication::palette(widget);
+        QVERIFY(kinds.color(QPalette::Window) != ToQColor(back));
+        QVERIFY(kinds.color(QPalette::WindowText) != ToQColor(text));
         const QPalette palette = widget->palette();
-        const auto backColour = palette.color(QPalette::Active, QPalette::ColorRole(backRole));
-        QCOMPARE(backColour, ToQColor(back));
-        QCOMPARE(palette.color(QPalette::Inactive, QPalette::ColorRole(backRole)), ToQColor(back));
-        QCOMPARE(palette.color(QPalette::Active, QPalette::ColorRole(textRole)), ToQColor(text));
-        QCOMPARE(palette.color(QPalette::Inactive, QPalette::ColorRole(textRole)), ToQColor(text));
+        QCOMPARE(palette.color(QPalette::Active, backAs), ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Inactive, backAs), ToQColor(back));
+        QCOMPARE(palette.color(QPalette::Active, textAs), ToQColor(text));
+        QCOMPARE(palette.color(QPalette::Inactive, textAs), ToQColor(text));
         // A disabled control greys its text as the style does.
-        QVERIFY(palette.color(QPalette::Disabled, QPalette::ColorRole(textRole)) != ToQColor(text));
+        QVERIFY(palette.color(QPalette::Disabled, textAs) != ToQColor(text));
     }
 
-    void aBackColourIsPaintedAndShowsThroughUncolouredLabels() {
+    // A label with no colour of its own paints its kind's, the button face, as the designs'
+    // toolkit had it; the window's ground shows around it.
+    void aBackColourIsPaintedAndALabelWithoutOneHasTheButtonFace() {
         ControlDesign coloured = Control("lblColor", ControlKind::label, 0, 0, 1500, 750);
         coloured.back = kRed;
         ControlDesign plain = Control("lblSinColor", ControlKind::label, 3000, 0, 1500, 750);
@@ -201,13 +206,13 @@ private slots:
         OpenedWindow opened(services_, design);
 
         QCOMPARE(PixelOnScreen(opened, QPoint(5, 5)), QColor(255, 0, 0));
-        QCOMPARE(PixelOnScreen(opened, QPoint(205, 5)), QColor(0, 0, 255));
+        QCOMPARE(PixelOnScreen(opened, QPoint(205, 5)), SystemColourValue(SystemColour::btnFace));
         QCOMPARE(PixelOnScreen(opened, QPoint(150, 200)), QColor(0, 0, 255));
     }
 
-    // A label in a system colour and the one the style writes on it shares its window's
-    // palette, through those roles; any other pair takes a palette of its own. Either way it
-    // shows the same colours, and a later back colour paints over the shared one.
+    // A label in system colours shares its window's palette, through those colours' roles; one
+    // in a colour of its own takes a palette of its own. Either way it shows the same colours,
+    // and a later back colour paints over the shared one.
     void systemColourPairsShareTheWindowsPalette_data() {
         QTest::addColumn<Colour>("back");
         QTest::addColumn<Colour>("text");
@@ -219,7 +224,7 @@ private slots:
                                               << Colour::System(SystemColour::windowText) << true;
         QTest::newRow("the button face with red text") << btnFace << kRed << false;
         QTest::newRow("the button face with the field's text")
-            << btnFace << Colour::System(SystemColour::windowText) << false;
+            << btnFace << Colour::System(SystemColour::windowText) << true;
     }
     void systemColourPairsShareTheWindowsPalette() {
         QFETCH(Colour, back);

@@ -234,7 +234,7 @@ private slots:
         RecordingEvents ownerEvents;
         const std::unique_ptr<Window> owner =
             services_.CreateWindow(OwnerDesign(), ownerEvents, nullptr);
-        QWidget* ownerWidget = static_cast<QtWindow*>(owner.get())->Widget();
+        QWidget* ownerWidget = QtWindow::Of(*owner).Widget();
 
         struct Seen {
             bool isBox = false;

@@ -310,6 +310,13 @@ TEST_F(AccessibilityTest, AnObjectHeldPastItsWindowAnswersAnError) {
     EXPECT_EQ(reader::Value(cell.get()), std::nullopt);
     EXPECT_TRUE(FAILED(reader::Press(cell.get())));
     EXPECT_EQ(reader::Name(client.get()), std::nullopt);
+    // The error is the one a reader in another process gets from an object let go.
+    BSTR name = nullptr;
+    VARIANT role;
+    EXPECT_EQ(cell->get_accName(reader::Self(), &name), RPC_E_DISCONNECTED);
+    EXPECT_EQ(cell->get_accRole(reader::Self(), &role), RPC_E_DISCONNECTED);
+    EXPECT_EQ(cell->accDoDefaultAction(reader::Self()), RPC_E_DISCONNECTED);
+    EXPECT_EQ(client->get_accName(reader::Self(), &name), RPC_E_DISCONNECTED);
     EXPECT_TRUE(events.log.empty());
     cell.reset();
     client.reset();

@@ -92,8 +92,9 @@ TEST(Win32Commands, MisBarcosPutsTrucosOnTheRealMenuBarWhoseCodeRevealsTheFleet)
     // The longer bar takes nothing from the client area.
     RECT client;
     ::GetClientRect(game.Main(), &client);
-    EXPECT_EQ(client.right, game.services.Real().PixelsX(10650));
-    EXPECT_EQ(client.bottom, game.services.Real().PixelsY(9555));
+    const Dpi dpi = game.services.Real().ScreenDpi();
+    EXPECT_EQ(client.right, TwipsToPixels(10650, dpi.x));
+    EXPECT_EQ(client.bottom, TwipsToPixels(9555, dpi.y));
     EXPECT_FALSE(game.Shown("Text1"));
     EXPECT_FALSE(game.Shown("Command1"));
 

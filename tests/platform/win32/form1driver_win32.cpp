@@ -15,13 +15,9 @@ namespace {
 
 using namespace win32test;
 
-class Win32Form1Driver final : public Form1Driver {
+class Win32Form1Driver final : public Form1DriverOver<Form1OnWin32> {
 public:
-    explicit Win32Form1Driver(std::uint64_t seed) : game_(seed) {}
-
-    Form1& form() override { return game_.form(); }
-    ScriptedRandom& random() override { return game_.random(); }
-    std::filesystem::path FameFolder() override { return game_.FameFolder(); }
+    explicit Win32Form1Driver(std::uint64_t seed) : Form1DriverOver(seed) {}
 
     bool ClickCell(Grid grid, int index) override { return game_.ClickCell(grid, index); }
     bool Click(std::string_view control) override {
@@ -64,6 +60,15 @@ public:
             ::SendMessageW(game_.Main(), WM_COMMAND, MAKEWPARAM(kFirstMenuCommand + place, 0), 0);
         };
     }
+    // The timer's WM_TIMER, from inside the box's own loop.
+    void TickUnderNotice(std::string_view notice, bool computer) override {
+        game_.boxes.whileOpen = [this, computer, done = false,
+                                 text = std::string(notice)](const SeenDialog& seen) mutable {
+            if (done || seen.text != text) return;
+            done = true;
+            game_.services.DeliverTick(computer ? 1 : 0);
+        };
+    }
     void CloseButton() override {
         // What the close button sends.
         if (game_.Main()) ::SendMessageW(game_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -71,8 +76,6 @@ public:
     void CloseButtonWhileBusy() override {
         if (game_.Main()) ::PostMessageW(game_.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
     }
-    bool TickPlacement() override { return game_.TickPlacement(); }
-    bool TickComputer() override { return game_.TickComputer(); }
 
     void AnswerQuestion(bool yes) override { game_.boxes.AnswerQuestion(yes ? "Sí" : "No"); }
     void AnswerName(const std::string& name) override { game_.boxes.AnswerName(name); }
@@ -86,6 +89,10 @@ public:
         return handle ? Text(handle) : std::string();
     }
     std::string OptionsSeen() override { return game_.OptionsSeen(); }
+    Rgb CellBack(Grid grid, int index) override {
+        const COLORREF back = game_.CellBack(grid, index);
+        return {GetRValue(back), GetGValue(back), GetBValue(back)};
+    }
 
     bool IsOpen(std::string_view window) override { return ShownWindow(window) != nullptr; }
     std::string Title(std::string_view window) override { return Text(ShownWindow(window)); }
@@ -123,7 +130,6 @@ private:
         return texts;
     }
 
-    Form1OnWin32 game_;
     const std::vector<MenuDesign> menus_ = Form1Table().menus;
     std::pair<std::string, std::string> underNotice_;  // the notice's text, the item
 };

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "modeless.h"
 #include "utf16.h"
 #include "win32harness.h"
 #include "win32timer.h"
@@ -14,8 +13,6 @@
 namespace win32test {
 
 namespace {
-
-constexpr int kHourMs = 60 * 60 * 1000;
 
 const char* GridName(Grid grid) { return grid == Grid::computerGrid ? "Label1" : "Label2"; }
 
@@ -49,33 +46,19 @@ std::vector<HWND> ThreadWindows() {
 
 }  // namespace
 
-Win32TestServices::Win32TestServices() { std::filesystem::create_directory(ProgramFolder()); }
-
-std::unique_ptr<TimerDevice> Win32TestServices::CreateTimer(int, std::function<void()> onTimer) {
-    std::unique_ptr<TimerDevice> timer = real_.CreateTimer(kHourMs, std::move(onTimer));
-    timerIds_.push_back(dynamic_cast<Win32Timer&>(*timer).Id());
-    return timer;
+Win32TestServices::Win32TestServices() : TestServices(win32) {
+    std::filesystem::create_directory(ProgramFolder());
 }
 
 void Win32TestServices::DeliverTick(std::size_t timer) {
-    ::SendMessageW(real_.TimerWindow(), WM_TIMER, timerIds_.at(timer), 0);
+    const auto& real = dynamic_cast<Win32Timer&>(Timers().at(timer)->Real());
+    ::SendMessageW(win32.TimerWindow(), WM_TIMER, real.Id(), 0);
 }
 
-Form1OnWin32::Form1OnWin32(std::uint64_t seed) {
-    std::cout << "random seed " << seed << '\n';
-    auto random = std::make_unique<ScriptedRandom>(seed);
-    random_ = random.get();
-    form_ = std::make_unique<Form1>(
-        runtime, system, FameFolder(),
-        [this] {
-            ShowModeless(about_, [this] {
-                return std::make_unique<frmAbout>(runtime, &form_->GetWindow());
-            });
-        },
-        std::move(random));
+Form1OnWin32::Form1OnWin32(std::uint64_t seed) : main_(runtime, system, FameFolder(), seed) {
     // TickPlacement and TickComputer go by this order.
     EXPECT_EQ(services.TimersMade(), 2u) << "the placement timer, then the computer's";
-    form_->Show();
+    form().Show();
     Settle(services.Real());
 }
 
@@ -181,41 +164,18 @@ std::vector<std::string> Form1OnWin32::MenuBar() {
     return items;
 }
 
-void Form1OnWin32::PlacePlayerFleet() {
-    for (int size = 1; size <= 5; ++size) ClickCell(Grid::playerGrid, 20 * (size - 1));
-}
-
-void Form1OnWin32::ScriptComputerFleet() { form1moves::ScriptComputerFleet(*random_); }
-
-void Form1OnWin32::StartBattle() {
-    PlacePlayerFleet();
-    TickPlacement();
-}
-
 // The placement timer is made first, then the computer's.
 bool Form1OnWin32::TickPlacement() {
-    if (!form_->PlacementTimer().IsRunning()) return false;
+    if (!form().PlacementTimer().IsRunning()) return false;
     services.DeliverTick(0);
     return true;
 }
 
 bool Form1OnWin32::TickComputer() {
-    if (!form_->ComputerTimer().IsRunning()) return false;
+    if (!form().ComputerTimer().IsRunning()) return false;
     services.DeliverTick(1);
     return true;
 }
-
-int Form1OnWin32::FinishComputerTurn() {
-    int ticks = 0;
-    while (ticks < 10 && TickComputer()) ++ticks;
-    return ticks;
-}
-
-std::vector<int> Form1OnWin32::ComputerShipCells() {
-    return form1moves::ComputerShipCells(form_->Session());
-}
-
-int Form1OnWin32::ComputerWaterCell() { return form1moves::ComputerWaterCell(form_->Session()); }
 
 HWND ShownWindow(std::string_view windowName) {
     const std::string className = "Ondamar." + std::string(windowName);

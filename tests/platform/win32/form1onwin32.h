@@ -17,59 +17,42 @@
 #include <string_view>
 #include <vector>
 
-#include "form1.h"
-#include "frmabout.h"
-#include "realboxes.h"
 #include "fakesystem.h"
+#include "form1.h"
+#include "realboxes.h"
 #include "runtime.h"
+#include "scriptedform1.h"
 #include "scriptedrandom.h"
 #include "tempfolder.h"
+#include "testservices.h"
 #include "win32services.h"
 #include "win32window.h"
 
 namespace win32test {
 
-class Win32TestServices final : public WindowServices {
+struct Win32ServicesHolder {
+    Win32Services win32;
+};
+
+// The real Win32 services as the tests stand on them, with a program folder of their own. The
+// timers really run, but so slowly that none falls due by itself.
+class Win32TestServices final : private Win32ServicesHolder, public TestServices {
 public:
     Win32TestServices();
 
-    std::unique_ptr<::Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                           ::Window* owner) override {
-        return real_.CreateWindow(design, events, owner);
-    }
-    // A real timer, with its interval stretched to an hour.
-    std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
-                                             std::function<void()> onTimer) override;
-    MessageBoxResult ShowMessageBox(::Window* owner, const MessageBoxRequest& request) override {
-        requests.push_back(request);
-        return real_.ShowMessageBox(owner, request);
-    }
-    std::optional<std::string> ShowInputBox(::Window* owner,
-                                            const InputBoxRequest& request) override {
-        return real_.ShowInputBox(owner, request);
-    }
-    void PumpEvents() override { real_.PumpEvents(); }
-    void Quit() override { real_.Quit(); }
-    bool IsEnding() const override { return real_.IsEnding(); }
-
-    Win32Services& Real() { return real_; }
+    Win32Services& Real() { return win32; }
     // A fresh temporary folder, empty at first.
     std::filesystem::path ProgramFolder() const { return folder_.path() / "program"; }
-    // The timer made n-th, as the system delivers its tick: a WM_TIMER to the services' timer
-    // window with its id.
+    // The living timer made n-th, as the system delivers its tick: a WM_TIMER to the services'
+    // timer window with its id.
     void DeliverTick(std::size_t timer);
-    std::size_t TimersMade() const { return timerIds_.size(); }
-
-    // Every message box asked of the services, in order.
-    std::vector<MessageBoxRequest> requests;
+    std::size_t TimersMade() const { return Timers().size(); }
 
 private:
-    Win32Services real_;
     TempFolder folder_;
-    std::vector<UINT_PTR> timerIds_;
 };
 
-class Form1OnWin32 {
+class Form1OnWin32 : public Form1Moves<Form1OnWin32> {
 public:
     static constexpr std::uint64_t kDefaultSeed = 1802;
 
@@ -78,14 +61,14 @@ public:
     Form1OnWin32(const Form1OnWin32&) = delete;
     Form1OnWin32& operator=(const Form1OnWin32&) = delete;
 
-    Form1& form() { return *form_; }
-    Win32Window& window() { return dynamic_cast<Win32Window&>(form_->GetWindow()); }
+    Form1& form() { return main_.form(); }
+    Win32Window& window() { return Win32Window::Of(form().GetWindow()); }
     HWND Main() { return window().Handle(); }
     HWND Handle(std::string_view name, int index = -1) {
         return window().ControlHandle({name, index});
     }
-    ScriptedRandom& random() { return *random_; }
-    const GameState& State() { return form_->Session().State(); }
+    ScriptedRandom& random() { return main_.random(); }
+    const GameState& State() { return form().Session().State(); }
     std::filesystem::path FameFolder() const { return services.ProgramFolder(); }
     std::string FameBytes() const;
 
@@ -120,22 +103,9 @@ public:
     // The menu bar's items as they read.
     std::vector<std::string> MenuBar();
 
-    // --- Moves of a game.
-    // The player's ships of sizes 1 to 5, taken as offered and lying horizontally, start at
-    // rows 0, 2, 4, 6 and 8 of column 0.
-    static constexpr const std::array<int, 15>& kPlayerShipCells = form1moves::kPlayerShipCells;
-    void PlacePlayerFleet();
-    // The computer's fleet laid by the script like the player's, in the same cells.
-    void ScriptComputerFleet();
-    // The player's fleet placed and, at the next placement tick, the computer's.
-    void StartBattle();
     // A tick delivered to a timer that runs; false, and nothing delivered, when it is stopped.
     bool TickPlacement();
     bool TickComputer();
-    // Ticks the computer's turn to its end; the ticks it took.
-    int FinishComputerTurn();
-    std::vector<int> ComputerShipCells();
-    int ComputerWaterCell();
 
     Win32TestServices services;
     Runtime runtime{services};
@@ -145,9 +115,7 @@ public:
 private:
     bool Usable(HWND control);
 
-    ScriptedRandom* random_ = nullptr;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<frmAbout> about_;  // owned by the main window: it goes first
+    ScriptedForm1 main_;
 };
 
 // The shown top-level window of this thread made from the description of that name, or null.

@@ -1,8 +1,8 @@
 // A game on the real Win32 main window with the real boxes and name prompt: the fleet placed
 // by real mouse clicks and the game won through the real boxes and prompt; a real double
-// click, one click; a refused ship; a shot and the computer's turn on the real
-// lines; the reset's real question answered No and Yes, its closing words read over the old grids;
-// a placement or computer tick that falls due under a real notice dropped, its timer going on.
+// click, one click; a refused ship's real box; a shot and the computer's turn on the real
+// lines; the reset's real question, and answered Yes, its closing words read over the old
+// grids.
 
 #include <gtest/gtest.h>
 
@@ -113,39 +113,13 @@ TEST(Win32Game, ADoubleClickOnAnEmptyCellPlacesOneShip) {
     EXPECT_EQ(game.OptionsSeen(), "--1..");
 }
 
-struct RefusalCase {
-    const char* name;
-    bool horizontal;
-    int cell;  // for the ship of size 2, the one of size 1 standing at 0,0
-    const char* notice;
-};
-
-TEST(Win32Game, ARefusedShipShowsARealCriticalBoxAndChangesNothing) {
-    const RefusalCase cases[] = {
-        {"off the board to the right", true, 9, "El barco no entra"},
-        {"off the board downwards", false, 90, "El barco no entra"},
-        {"corner to corner", true, 11, "Barco mal ubicado: se toca con otros o están muy cerca"},
-    };
-    for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Form1OnWin32 game;
-        EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 0));
-        if (!c.horizontal) {
-            EXPECT_TRUE(game.Press("Check1"));
-        }
-        EXPECT_EQ(game.Checked("Check1"), c.horizontal);
-        const std::vector<std::string> gridBefore = game.GridTexts(Grid::playerGrid);
-        const std::string optionsBefore = game.OptionsSeen();
-        ASSERT_EQ(optionsBefore, "-1...");
-
-        EXPECT_TRUE(game.ClickCell(Grid::playerGrid, c.cell));
-
-        ASSERT_EQ(game.boxes.shown.size(), 1u);
-        ExpectNotice(game.boxes.shown[0], game.Main(), c.notice, "Ondamar", "critical");
-        EXPECT_EQ(game.GridTexts(Grid::playerGrid), gridBefore);
-        EXPECT_EQ(game.OptionsSeen(), optionsBefore);
-        EXPECT_EQ(game.State().shipsPlaced, 1);
-    }
+// The refusal itself is the shared scenario's; here, its real box.
+TEST(Win32Game, ARefusedShipShowsARealCriticalBoxOverTheMainWindow) {
+    Form1OnWin32 game;
+    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 0));
+    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 9));
+    ASSERT_EQ(game.boxes.shown.size(), 1u);
+    ExpectNotice(game.boxes.shown[0], game.Main(), "El barco no entra", "Ondamar", "critical");
 }
 
 TEST(Win32Game, AShotAndTheComputersTurnShowOnTheRealLines) {
@@ -178,21 +152,11 @@ TEST(Win32Game, AShotAndTheComputersTurnShowOnTheRealLines) {
     EXPECT_TRUE(game.boxes.shown.empty());
 }
 
-TEST(Win32Game, AResetAnsweredNoOnTheRealQuestionChangesNothing) {
+// The reset answered No is the shared scenario's; here, its real question.
+TEST(Win32Game, TheResetAsksARealQuestionWithNoAsItsDefault) {
     Form1OnWin32 game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 0));
-    EXPECT_TRUE(game.TickComputer());
-    const std::vector<std::string> left = game.GridTexts(Grid::computerGrid);
-    const std::vector<std::string> right = game.GridTexts(Grid::playerGrid);
-    const std::string status = game.Status();
-    const std::string message = game.Message();
-    game.boxes.Forget();
     game.boxes.AnswerQuestion("No");
-
     EXPECT_TRUE(game.Press("cmdReset"));
-
     ASSERT_EQ(game.boxes.shown.size(), 1u);
     const SeenDialog& question = game.boxes.shown[0];
     EXPECT_EQ(question.text, "¿Está seguro?");
@@ -201,14 +165,7 @@ TEST(Win32Game, AResetAnsweredNoOnTheRealQuestionChangesNothing) {
     EXPECT_EQ(question.buttons, (std::vector<std::string>{"Sí", "No"}));
     EXPECT_EQ(question.defaultButton, "No");
     EXPECT_EQ(question.owner, game.Main());
-    EXPECT_EQ(game.GridTexts(Grid::computerGrid), left);
-    EXPECT_EQ(game.GridTexts(Grid::playerGrid), right);
-    EXPECT_EQ(game.CellBack(Grid::computerGrid, 0), kRed);
-    EXPECT_EQ(game.Status(), status);
-    EXPECT_EQ(game.Message(), message);
-    EXPECT_EQ(game.OptionsSeen(), "-----");
-    // The turn goes on from where it stood.
-    EXPECT_EQ(game.FinishComputerTurn(), 3);
+    EXPECT_FALSE(question.ownerEnabled);
 }
 
 TEST(Win32Game, AResetAnsweredYesReadsItsClosingWordsOverTheOldGameThenPlacesAnew) {
@@ -267,48 +224,6 @@ TEST(Win32Game, AResetAnsweredYesReadsItsClosingWordsOverTheOldGameThenPlacesAne
     EXPECT_FALSE(game.form().ComputerTimer().IsRunning());
     EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 55));
     EXPECT_EQ(game.CellText(Grid::playerGrid, 55), " 1");
-}
-
-TEST(Win32Game, APlacementTickDueUnderARealNoticeIsDroppedAndItsIntervalKept) {
-    Form1OnWin32 game;
-    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 0));
-    std::string statusUnderNotice = "not ticked";
-    game.boxes.whileOpen = [&](const SeenDialog&) {
-        game.services.DeliverTick(0);
-        statusUnderNotice = game.Status();
-    };
-
-    EXPECT_TRUE(game.ClickCell(Grid::playerGrid, 1));  // touches the first ship: refused
-
-    EXPECT_EQ(game.boxes.shown.size(), 1u);
-    EXPECT_EQ(statusUnderNotice, "");
-    EXPECT_TRUE(game.form().PlacementTimer().IsRunning());
-    EXPECT_TRUE(game.TickPlacement());
-    EXPECT_EQ(game.Status(), "Ubique los cinco barcos en el tablero de la derecha");
-}
-
-TEST(Win32Game, AComputerTickDueUnderARealNoticeIsDroppedAndTheTurnGoesOn) {
-    Form1OnWin32 game;
-    game.ScriptComputerFleet();
-    game.StartBattle();
-    game.random().PushCell(0, 0);  // the player's ship of size 1: "Te dí"
-    int tickUnderNotice = -1;
-    game.boxes.whileOpen = [&](const SeenDialog& notice) {
-        if (notice.text != "Te dí") return;
-        game.services.DeliverTick(1);
-        tickUnderNotice = game.State().computerTick;
-    };
-
-    EXPECT_TRUE(game.ClickCell(Grid::computerGrid, 99));
-    EXPECT_TRUE(game.TickComputer());
-    EXPECT_TRUE(game.TickComputer());
-
-    EXPECT_EQ(tickUnderNotice, 2);
-    EXPECT_EQ(game.State().computerTick, 2);
-    EXPECT_EQ(game.CellText(Grid::playerGrid, 0), "H 1");
-    EXPECT_TRUE(game.form().ComputerTimer().IsRunning());
-    EXPECT_EQ(game.FinishComputerTurn(), 2);
-    EXPECT_EQ(game.Status(), "Tu turno");
 }
 
 }  // namespace

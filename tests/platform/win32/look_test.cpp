@@ -33,6 +33,11 @@ WindowDesign LookWindow() {
     web.text = Colour::Of(192, 0, 0);
     web.font = {"Tahoma", 9.75, false, false};
     web.alignment = TextAlignment::centre;
+    // The same font centred again, with another caption: each finds where its own letters fall.
+    ControlDesign other = web;
+    other.name = "Label7";
+    other.top = 1245;
+    other.caption = "iii WWWWWWWW";
     ControlDesign cell = Control("Label1", ControlKind::label, 120, 2000, 375, 375, "", 0);
     cell.border = true;
     ControlDesign check = Control("Check2", ControlKind::checkBox, 120, 2500, 2175, 375,
@@ -47,7 +52,7 @@ WindowDesign LookWindow() {
     inside.container = "Picture1";
     inside.back = kBlue;
     inside.text = Colour::System(SystemColour::highlightText);
-    window.controls = {status, title, web, cell, check, text, list, panel, inside};
+    window.controls = {status, title, web, other, cell, check, text, list, panel, inside};
     return window;
 }
 
@@ -226,27 +231,56 @@ TEST_F(LookTest, AStandInIsCondensedOnlyWhileItsTextWouldNotFit) {
 }
 
 // A centred caption stands in the middle of its label, to a pixel: its ink as far from the
-// left edge as from the right.
+// left edge as from the right; so does another caption in the same font beside it.
 TEST_F(LookTest, ACentredCaptionStandsInTheMiddleOfItsLabel) {
-    const HWND web = Handle("Label6");
-    RECT inside;
-    ::GetClientRect(web, &inside);
-    const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
-    int first = -1;
-    int last = -1;
-    ASSERT_TRUE(PumpUntil(services, [&] {
-        for (int x = 0; x < inside.right; ++x) {
-            for (int y = 0; y < inside.bottom; ++y) {
-                if (ScreenPixel(web, x, y) == ground) continue;
-                if (first < 0) first = x;
-                last = x;
+    for (const char* name : {"Label6", "Label7"}) {
+        SCOPED_TRACE(name);
+        const HWND label = Handle(name);
+        RECT inside;
+        ::GetClientRect(label, &inside);
+        const COLORREF ground = ::GetSysColor(COLOR_BTNFACE);
+        int first = -1;
+        int last = -1;
+        ASSERT_TRUE(PumpUntil(services, [&] {
+            for (int x = 0; x < inside.right; ++x) {
+                for (int y = 0; y < inside.bottom; ++y) {
+                    if (ScreenPixel(label, x, y) == ground) continue;
+                    if (first < 0) first = x;
+                    last = x;
+                }
             }
+            return first >= 0;
+        })) << "the caption is not drawn";
+        const int leftGap = first;
+        const int rightGap = inside.right - 1 - last;
+        EXPECT_LE(std::abs(leftGap - rightGap), 2)
+            << first << " to " << last << " of " << inside.right;
+    }
+}
+
+// The selected row of a list is drawn in the user's selection colours, the others on the
+// list's own ground.
+TEST_F(LookTest, AListsSelectedRowIsDrawnInTheSelectionColours) {
+    window->SetListItems({"List1"}, {"Ana", "Beñat", "Carla"});
+    const HWND list = Handle("List1");
+    ::SendMessageW(list, LB_SETCURSEL, 1, 0);
+    RECT row;
+    ::SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    RECT other;
+    ::SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&other));
+    const int x = row.right - 4;
+    EXPECT_TRUE(
+        Shows(services, list, x, (row.top + row.bottom) / 2, ::GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_TRUE(
+        Shows(services, list, x, (other.top + other.bottom) / 2, ::GetSysColor(COLOR_WINDOW)));
+    // Its text too, somewhere along the row.
+    bool text = false;
+    for (int across = row.left; across < row.right && !text; ++across) {
+        for (int down = row.top; down < row.bottom && !text; ++down) {
+            text = ScreenPixel(list, across, down) == ::GetSysColor(COLOR_HIGHLIGHTTEXT);
         }
-        return first >= 0;
-    })) << "the caption is not drawn";
-    const int leftGap = first;
-    const int rightGap = inside.right - 1 - last;
-    EXPECT_LE(std::abs(leftGap - rightGap), 2) << first << " to " << last << " of " << inside.right;
+    }
+    EXPECT_TRUE(text);
 }
 
 // The etched rule of the about window: the grey line on its row, the white one, two pixels

@@ -4,9 +4,9 @@
 // time of day; and the shared rules over the real services: a tick that falls due under a
 // real message box is dropped, and ending inside a tick leaves no tick after it.
 
+#include "testservices.h"
 #include "win32harness.h"
 #include "win32timer.h"
-
 
 #include <cwctype>
 
@@ -217,41 +217,12 @@ TEST(Manifest, GivesCommonControls6) {
     EXPECT_NE(lower.find(L"_6.0."), std::wstring::npos) << Utf8(path);
 }
 
-// The real services under the shared rules, counting every tick the toolkit delivers.
-class CountingServices final : public WindowServices {
-public:
-    explicit CountingServices(Win32Services& real) : real_(real) {}
-    int delivered = 0;
-
-    std::unique_ptr<::Window> CreateWindow(const WindowDesign& design, WindowEvents& events,
-                                           ::Window* owner) override {
-        return real_.CreateWindow(design, events, owner);
-    }
-    std::unique_ptr<TimerDevice> CreateTimer(int intervalMs,
-                                             std::function<void()> onTimer) override {
-        return real_.CreateTimer(intervalMs, [this, onTimer] {
-            ++delivered;
-            onTimer();
-        });
-    }
-    MessageBoxResult ShowMessageBox(::Window* owner, const MessageBoxRequest& request) override {
-        return real_.ShowMessageBox(owner, request);
-    }
-    std::optional<std::string> ShowInputBox(::Window* owner,
-                                            const InputBoxRequest& request) override {
-        return real_.ShowInputBox(owner, request);
-    }
-    void PumpEvents() override { real_.PumpEvents(); }
-    void Quit() override { real_.Quit(); }
-    bool IsEnding() const override { return real_.IsEnding(); }
-
-private:
-    Win32Services& real_;
-};
-
+// The real services under the shared rules, counting every tick the toolkit delivers at the
+// interval the timer asks for.
 struct RealRuntime {
+    RealRuntime() { counting.realIntervalMs.reset(); }
     Win32Services services;
-    CountingServices counting{services};
+    TestServices counting{services};
     Runtime runtime{counting};
 };
 

@@ -1,10 +1,12 @@
-// The contract's hand and eye on the Win32 services under Wine: real controls, clicked with
-// the messages a press gives them, keys posted through the services' own dispatch, menu
-// commands as the menu or its function key sends them.
+// The contract's hand and eye on the Win32 services under Wine: real controls, clicked and
+// typed at through the system's input queue (the mouse where the control stands, the keys to
+// the window in front), dialog keys posted through the services' own dispatch, menu commands
+// as the menu or its function key sends them.
 
 #include "toolkit.h"
 #include "win32api.h"
 
+#include "fonts.h"
 #include "handles.h"
 #include "menubar.h"
 #include "readerclient.h"
@@ -18,13 +20,27 @@ namespace {
 
 using win32test::Settle;
 
-Win32Window& Real(Window& window) { return dynamic_cast<Win32Window&>(window); }
+Win32Window& Real(Window& window) { return Win32Window::Of(window); }
 
-// On screen and reachable: it and every window it stands in are shown and enabled.
-bool Reachable(HWND control) {
-    return control && ::IsWindowVisible(control) && ::IsWindowEnabled(control) &&
-           ::IsWindowEnabled(::GetAncestor(control, GA_PARENT)) &&
-           ::IsWindowEnabled(::GetAncestor(control, GA_ROOT));
+// The keys a key of the contract presses, down in order and up in reverse.
+std::vector<WORD> KeysOf(Key key) {
+    switch (key) {
+        case Key::tab:
+            return {VK_TAB};
+        case Key::shiftTab:
+            return {VK_SHIFT, VK_TAB};
+        case Key::up:
+            return {VK_UP};
+        case Key::down:
+            return {VK_DOWN};
+        case Key::backspace:
+            return {VK_BACK};
+        case Key::ctrlA:
+            return {VK_CONTROL, 'A'};
+        case Key::altT:
+            return {VK_MENU, 'T'};
+    }
+    return {};
 }
 
 Box ToBox(const RECT& rect) {
@@ -127,26 +143,22 @@ private:
 
 class Win32Toolkit final : public Toolkit {
 public:
-    WindowServices& Services() override { return services_; }
+    FormServices& Services() override { return services_; }
     void ShowActive(Window& window) override {
         window.Show();
         ::SetForegroundWindow(Real(window).Handle());
         Settle(services_);
     }
+    // The left button pressed and let go at the middle of the control, where the system sends
+    // it: to what is shown there, if it takes input at all.
     void Click(Window& window, ControlRef control) override {
-        const HWND handle = window.IsOpen() ? Real(window).ControlHandle(control) : nullptr;
-        if (!Reachable(handle)) return;
-        wchar_t kind[32] = {};
-        ::GetClassNameW(handle, kind, 32);
-        if (std::wstring_view(kind) == L"Button") {
-            ::SendMessageW(handle, BM_CLICK, 0, 0);
-        } else {
-            RECT client;
-            ::GetClientRect(handle, &client);
-            const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
-            ::SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-            if (::IsWindow(handle)) ::SendMessageW(handle, WM_LBUTTONUP, 0, middle);
-        }
+        const HWND handle = Real(window).ControlHandle(control);
+        if (!handle) return;
+        RECT client;
+        ::GetClientRect(handle, &client);
+        win32test::ClickAt(handle, client.right / 2, client.bottom / 2);
+        win32test::PumpUntil(services_,
+                             [] { return (::GetQueueStatus(QS_MOUSEBUTTON) >> 16) == 0; });
         Settle(services_);
     }
     void Focus(Window& window, ControlRef control) override {
@@ -166,6 +178,26 @@ public:
         ::PostMessageW(focus, WM_CHAR, static_cast<WPARAM>(character), 1);
         Settle(services_);
     }
+    void PressKey(Window&, Key key) override {
+        std::vector<INPUT> inputs;
+        const std::vector<WORD> keys = KeysOf(key);
+        for (const WORD code : keys) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = code;
+            inputs.push_back(input);
+        }
+        for (auto code = keys.rbegin(); code != keys.rend(); ++code) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = *code;
+            input.ki.dwFlags = KEYEVENTF_KEYUP;
+            inputs.push_back(input);
+        }
+        ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        win32test::PumpUntil(services_, [] { return (::GetQueueStatus(QS_KEY) >> 16) == 0; });
+        Settle(services_);
+    }
     void Type(Window& window, ControlRef control, std::string_view text) override {
         const HWND box = Real(window).ControlHandle(control);
         for (const wchar_t unit : Wide(text)) ::SendMessageW(box, WM_CHAR, unit, 1);
@@ -178,18 +210,21 @@ public:
     void CloseByUser(Window& window) override {
         ::SendMessageW(Real(window).Handle(), WM_CLOSE, 0, 0);
     }
-    void DeliverTick(TimerDevice& timer, const std::function<void()>&) override {
-        ::SendMessageW(services_.TimerWindow(), WM_TIMER, dynamic_cast<Win32Timer&>(timer).Id(), 0);
+    void DeliverTick(TestTimer& timer) override {
+        ::SendMessageW(services_.TimerWindow(), WM_TIMER,
+                       dynamic_cast<Win32Timer&>(timer.Real()).Id(), 0);
+    }
+    // The reader's call, then the press it posted.
+    void ReaderPress(Window& window, ControlRef control) override {
+        const reader::Object object = reader::ObjectOf(Real(window).ControlHandle(control));
+        if (object) reader::Press(object.get());
+        Settle(services_);
     }
     Box Place(Window& window, ControlRef control) override {
         const RECT place = win32test::PlaceInParent(Real(window).ControlHandle(control));
         return {place.left, place.top, place.right - place.left, place.bottom - place.top};
     }
-    // Each edge rounded from its twips, as the services place a control.
-    Box Pixels(const Box& twips) override {
-        const RECT place = services_.Place(twips.left, twips.top, twips.width, twips.height);
-        return {place.left, place.top, place.right - place.left, place.bottom - place.top};
-    }
+    Box Pixels(const Box& twips) override { return PixelBox(twips, services_.ScreenDpi()); }
     std::string CaptionShows(Window& window, ControlRef control) override {
         const HWND handle = Real(window).ControlHandle(control);
         return handle ? win32test::Text(handle) : std::string();
@@ -203,6 +238,10 @@ public:
     }
     bool EnabledOnScreen(Window& window, ControlRef control) override {
         return ::IsWindowEnabled(Real(window).ControlHandle(control)) != FALSE;
+    }
+    // The system holds input back from a disabled window.
+    bool BlockedOnScreen(Window& window) override {
+        return ::IsWindowEnabled(Real(window).Handle()) == FALSE;
     }
     std::vector<std::string> ListShows(Window& window, ControlRef control) override {
         return win32test::ListEntries(Real(window).ControlHandle(control));
@@ -265,12 +304,22 @@ public:
     Rgb BackColourShows(Window& window, ControlRef control) override {
         return ToRgb(ColoursAsked(Real(window).ControlHandle(control)).back);
     }
-    // The control's font, as the font cache was asked for it.
-    FontDesign FontShows(Window& window, ControlRef control) override {
+    // The font the control holds: the face the system draws it in, its size and style, and
+    // the width the services made it at.
+    FontShown FontShows(Window& window, ControlRef control) override {
         const auto font = reinterpret_cast<HFONT>(
             ::SendMessageW(Real(window).ControlHandle(control), WM_GETFONT, 0, 0));
-        return services_.Fonts().Asked(font).value_or(FontDesign{});
+        LOGFONTW described{};
+        if (!font || !::GetObjectW(font, sizeof(described), &described)) return {};
+        const MemoryDc dc;
+        const Selected selected(dc.Get(), font);
+        wchar_t face[LF_FACESIZE] = {};
+        ::GetTextFaceW(dc.Get(), LF_FACESIZE, face);
+        return {Utf8(face), -described.lfHeight * 72.0 / services_.ScreenDpi().y,
+                described.lfWeight >= FW_BOLD, described.lfItalic != 0,
+                services_.Fonts().StretchOf(font).value_or(100)};
     }
+    bool FaceInstalled(std::string_view face) override { return SystemDrawsFace(face); }
 
 private:
     Win32Services services_;

@@ -222,8 +222,6 @@ private:
     bool acted_ = false;
 };
 
-inline Win32Window& Real(std::unique_ptr<::Window>& window) {
-    return dynamic_cast<Win32Window&>(*window);
-}
+inline Win32Window& Real(std::unique_ptr<::Window>& window) { return Win32Window::Of(*window); }
 
 }  // namespace win32test

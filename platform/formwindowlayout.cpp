@@ -1,0 +1,149 @@
+// Where a window's controls stand and what they are drawn in: their colours, fonts, places,
+// and how far a stand-in's caption is condensed; measured by the backend, decided here.
+
+#include <algorithm>
+
+#include "fontstandins.h"
+#include "formgeometry.h"
+#include "formwindow.h"
+
+namespace {
+
+// Whether the control shows a caption whose face a stand-in may have to condense.
+bool ShowsCaptionLine(const ControlDesign& design) {
+    switch (design.kind) {
+        case ControlKind::label:
+            return !design.fitText;  // a fitted label grows instead
+        case ControlKind::commandButton:
+        case ControlKind::checkBox:
+        case ControlKind::optionButton:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The letters of every line of a wrapped text within the height, the last line's descenders
+// allowed to touch its edge, as the designs' two-line captions have them.
+int LineBudget(const TextExtent& line, int height) {
+    if (line.lineHeight <= 0 || height < line.ascent) return 1;
+    return 1 + (height - line.ascent) / line.lineHeight;
+}
+
+}  // namespace
+
+void FormWindow::Layout() {
+    const Dpi dpi = backend_->ScreenDpi();
+    const WindowDesign& design = model_.Design();
+    backend_->SetClientSize(TwipsToPixels(design.clientWidth, dpi.x),
+                            TwipsToPixels(design.clientHeight, dpi.y));
+    std::fill(stretch_.begin(), stretch_.end(), 0);
+    for (std::size_t i = 0; i < model_.Count(); ++i) PlaceControl(i);
+}
+
+ControlColours FormWindow::ColoursOf(std::optional<std::size_t> control) const {
+    const WindowDesign& window = model_.Design();
+    if (!control) {
+        return {window.back.value_or(Colour::System(SystemColour::btnFace)),
+                window.text.value_or(Colour::System(SystemColour::btnText))};
+    }
+    const ControlDesign& design = *model_.At(*control).design;
+    const ControlColours designed = DesignedColoursOf(*control);
+    // As the user's scheme can read them.
+    const DrawnColours drawn = ReadableColours(design.kind, designed.back, designed.text,
+                                               design.border, backend_->Scheme());
+    return {designed.back, drawn.text.value_or(designed.text), drawn.innerShadow,
+            drawn.innerLight};
+}
+
+ControlColours FormWindow::DesignedColoursOf(std::size_t control) const {
+    const ControlState& state = model_.At(control);
+    const ControlDesign& design = *state.design;
+    const Colour text = design.text.value_or(KindText(design.kind));
+    // A line is a strip of its colour.
+    if (design.kind == ControlKind::line) return {text, text};
+    if (state.back) return {*state.back, text};
+    // An image has no ground of its own: what stands behind it shows through.
+    if (design.kind == ControlKind::image) {
+        return {ColoursOf(model_.ContainerOf(control)).back, text};
+    }
+    return {KindBack(design.kind), text};
+}
+
+FontDesign FormWindow::FontOf(std::size_t control) const {
+    return EffectiveFont(model_.At(control).design->font, model_.Design().font);
+}
+
+// A label wraps where its design asks; a check box's caption always may take more lines, as
+// its design's two-line captions do; any other caption stands on one line.
+bool FormWindow::Wraps(std::size_t control) const {
+    const ControlDesign& design = *model_.At(control).design;
+    if (design.kind == ControlKind::label) return design.wordWrap;
+    return design.kind == ControlKind::checkBox;
+}
+
+Box FormWindow::PlaceOf(std::size_t control) const {
+    const Dpi dpi = backend_->ScreenDpi();
+    const ControlState& state = model_.At(control);
+    const ControlDesign& design = *state.design;
+    const Box designed = PixelBox(DesignedBox(design), dpi);
+    if (design.kind == ControlKind::line) {
+        // Its width is in pixels at 96 DPI, and grows with the screen as every size in twips
+        // does.
+        constexpr int kTwipsPerPixelAt96 = kTwipsPerInch / 96;
+        const int across = std::max(design.lineWidth, 1) * kTwipsPerPixelAt96;
+        const Box wide = PixelBox({design.left, design.top, across, across}, dpi);
+        return LineStrip(designed.left, designed.top, designed.left + designed.width,
+                         designed.top + designed.height,
+                         design.height == 0 ? wide.height : wide.width);
+    }
+    if (design.kind == ControlKind::image && !design.stretch) {
+        // An image that is not stretched takes its picture's natural size.
+        if (const std::optional<Box> picture = backend_->PictureSize(control)) {
+            return {designed.left, designed.top, picture->width, picture->height};
+        }
+        return designed;
+    }
+    if (!design.fitText) return designed;
+    // Measured afresh in its own font; the places were drawn with fonts the system may lack.
+    const Box area = backend_->TextArea(control, designed);
+    const bool wraps = Wraps(control);
+    const TextExtent text =
+        backend_->MeasureText(FontOf(control), 100, state.caption, wraps ? area.width : 0);
+    return FitToText(designed, design.alignment, text.width + designed.width - area.width,
+                     text.lines * text.lineHeight + designed.height - area.height);
+}
+
+// A caption in a face drawn by a stand-in is condensed just as far as its place needs, and no
+// further: one that fits keeps the face's own width.
+int FormWindow::StretchFor(std::size_t control, const Box& place) const {
+    const ControlState& state = model_.At(control);
+    if (!ShowsCaptionLine(*state.design) || state.caption.empty()) return 100;
+    const FontDesign font = FontOf(control);
+    if (backend_->FaceInstalled(font.face)) return 100;
+    const Box area = backend_->TextArea(control, place);
+    const TextExtent line = backend_->MeasureText(font, 100, state.caption, 0);
+    const bool wraps = Wraps(control);
+    const int lines = wraps ? LineBudget(line, area.height) : 1;
+    const auto fitsAt = [&](int stretch) {
+        if (!wraps)
+            return backend_->MeasureText(font, stretch, state.caption, 0).width <= area.width;
+        const TextExtent wrapped = backend_->MeasureText(font, stretch, state.caption, area.width);
+        return wrapped.width <= area.width && wrapped.lines <= lines;
+    };
+    if (fitsAt(100)) return 100;
+    return CondensedStretch(line.width, lines * area.width, fitsAt);
+}
+
+void FormWindow::PlaceControl(std::size_t control) {
+    const Box place = PlaceOf(control);
+    FitFont(control, place);
+    backend_->SetPlace(control, place);
+}
+
+void FormWindow::FitFont(std::size_t control, const Box& place) {
+    const int stretch = StretchFor(control, place);
+    if (stretch == stretch_[control]) return;
+    stretch_[control] = stretch;
+    backend_->SetFont(control, FontOf(control), stretch);
+}
