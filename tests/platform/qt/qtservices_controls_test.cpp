@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "controlwidgets.h"
 #include "openedwindow.h"
 #include "qtfonts.h"
 #include "systemcolours.h"
@@ -526,12 +527,14 @@ private slots:
                                        }));
         QVERIFY(opened.ShowActive());
 
-        QStringList walked{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                       : QStringLiteral("<none>")};
+        const auto focused = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? ControlNameOf(focus) : QStringLiteral("<none>");
+        };
+        QStringList walked{focused()};
         for (qsizetype i = 1; i < walk.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                   : QStringLiteral("<none>"));
+            walked << focused();
         }
         QCOMPARE(walked, walk);
         QCOMPARE(opened.Get("lblD")->focusPolicy(), Qt::NoFocus);
