@@ -16,7 +16,9 @@
 
 #include "accessiblenames.h"
 #include "controlwidgets.h"
+#include "fontstandins.h"
 #include "module1.h"
+#include "qtfonts.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
 #include "twips.h"
@@ -127,7 +129,9 @@ private slots:
             QVERIFY(label);
             QCOMPARE(ControlNameOf(label->parentWidget()), QStringLiteral("Frame1"));
             QCOMPARE(label->text(), text);
-            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            // Arial, or its stand-in where the system lacks it.
+            QCOMPARE(QFontInfo(label->font()).family(),
+                     QString::fromStdString(ChooseFace("Arial", IsFontInstalled)));
             QCOMPARE(label->font().pointSizeF(), points);
             QCOMPARE(label->font().bold(), bold);
             QCOMPARE(bool(label->alignment() & Qt::AlignRight), right);
