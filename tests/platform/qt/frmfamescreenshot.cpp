@@ -2,8 +2,6 @@
 // chosen, as the window opens from the main window's menu.
 // Usage: frmfame_screenshot OUTPUT.png
 
-#include <QApplication>
-#include <QPixmap>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -11,7 +9,7 @@
 #include "frmfame.h"
 #include "qtfonts.h"
 #include "qtwindowharness.h"
-#include "testenvironment.h"
+#include "screenshottool.h"
 
 namespace {
 
@@ -33,12 +31,8 @@ constexpr char kWinners[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    PrepareOffscreenEnvironment();
-    QApplication app(argc, argv);
+    const ScreenshotTool tool(argc, argv);
+    if (!tool.Usable()) return 2;
     SetProgramFonts();
     QtWindowHarness harness;
     const std::filesystem::path folder = harness.services.ProgramFolder();
@@ -50,10 +44,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the hall of fame did not open\n");
         return 1;
     }
-    const QPixmap picture = window->grab();
-    if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return tool.Save(window);
 }
