@@ -1,6 +1,7 @@
 #include "formmodel.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -105,6 +106,16 @@ std::string ControlName(std::string_view name, int index) {
 
 void CheckDesign(const WindowDesign& design) { DesignChecker(design).Check(); }
 
+namespace {
+
+// Whether the control comes before the name in the order of names and then indices.
+bool NamedBefore(const ControlDesign& control, ControlRef ref) {
+    const int order = control.name.compare(ref.name);
+    return order < 0 || (order == 0 && control.index < ref.index);
+}
+
+}  // namespace
+
 FormModel::FormModel(const WindowDesign& design) : design_(design), title_(design.caption) {
     CheckDesign(design_);
     controls_.reserve(design_.controls.size());
@@ -117,11 +128,18 @@ FormModel::FormModel(const WindowDesign& design) : design_(design), title_(desig
         state.enabled = control.enabled;
         state.value = control.value;
         state.accessibleDescription = control.accessibleDescription;
-        byName_.emplace(std::pair(control.name, control.index), controls_.size());
-        containers_.push_back(control.container.empty()
-                                  ? std::nullopt
-                                  : std::optional(byName_.at(std::pair(control.container, -1))));
         controls_.push_back(std::move(state));
+    }
+    byName_.resize(controls_.size());
+    for (std::size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
+    std::sort(byName_.begin(), byName_.end(), [this](std::size_t a, std::size_t b) {
+        const ControlDesign& other = *controls_[b].design;
+        return NamedBefore(*controls_[a].design, {other.name, other.index});
+    });
+    containers_.reserve(controls_.size());
+    for (const ControlDesign& control : design_.controls) {
+        containers_.push_back(control.container.empty() ? std::nullopt
+                                                        : Named({control.container, -1}));
     }
     for (const MenuDesign& menu : design_.menus) menusShown_.push_back(menu.visible);
 }
@@ -130,10 +148,20 @@ void FormModel::Fault(std::string_view what) const {
     throw FormFault(design_.name + " has no " + std::string(what));
 }
 
+std::optional<std::size_t> FormModel::Named(ControlRef control) const {
+    const auto found = std::lower_bound(
+        byName_.begin(), byName_.end(), control,
+        [this](std::size_t at, ControlRef ref) { return NamedBefore(*controls_[at].design, ref); });
+    if (found == byName_.end()) return std::nullopt;
+    const ControlDesign& design = *controls_[*found].design;
+    if (design.name != control.name || design.index != control.index) return std::nullopt;
+    return *found;
+}
+
 std::size_t FormModel::IndexOf(ControlRef control) const {
-    const auto found = byName_.find(std::pair(std::string(control.name), control.index));
-    if (found == byName_.end()) Fault("control " + ControlName(control.name, control.index));
-    return found->second;
+    const std::optional<std::size_t> found = Named(control);
+    if (!found) Fault("control " + ControlName(control.name, control.index));
+    return *found;
 }
 
 std::optional<std::size_t> FormModel::ContainerOf(std::size_t control) const {

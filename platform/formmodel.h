@@ -6,7 +6,6 @@
 // this state and hands the user's actions to it; it decides none of these rules itself.
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -110,11 +109,14 @@ public:
 
 private:
     [[noreturn]] void Fault(std::string_view what) const;
+    std::optional<std::size_t> Named(ControlRef control) const;
 
     const WindowDesign design_;
     std::string title_;
     std::vector<ControlState> controls_;
-    std::map<std::pair<std::string, int>, std::size_t, std::less<>> byName_;
+    // The controls in the order of their (name, index), to find one by its name without a
+    // second copy of every name.
+    std::vector<std::size_t> byName_;
     std::vector<std::optional<std::size_t>> containers_;
     std::vector<bool> menusShown_;
     bool loaded_ = false;

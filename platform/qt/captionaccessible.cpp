@@ -104,9 +104,11 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Description) {
-            const std::string& words =
-                Label()->Form().Model().At(Label()->Index()).accessibleDescription;
-            return QString::fromStdString(words);
+            return QString::fromStdString(
+                Label()->Form().Model().At(Label()->Index()).accessibleDescription);
+        }
+        if (kind == QAccessible::Name && !Label()->Design().accessibleName.empty()) {
+            return QString::fromStdString(Label()->Design().accessibleName);
         }
         return QAccessibleWidget::text(kind);
     }

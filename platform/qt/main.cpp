@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <csignal>
+#include <utility>
 
 #include "qtprogram.h"
 
@@ -10,8 +11,9 @@ int main(int argc, char* argv[]) {
     // Beyond a file-size limit the system would end the program in the middle of saving a win;
     // ignored, the write fails instead, and the record is taken back and the player told.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::future<void> fontList = PrepareProgram();
     // The program takes no command line; Qt sees only the program's own name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    return RunProgram();
+    return RunProgram(std::move(fontList));
 }

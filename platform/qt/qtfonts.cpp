@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include "fontstandins.h"
 
@@ -24,16 +23,10 @@ bool IsFontInstalled(std::string_view family) {
 QFont NamedFont(const FontDesign& design, const QFont& base, int stretch) {
     QFont font = base;
     if (!design.face.empty()) {
-        // The face asked for first, then its stand-ins: Qt draws the first the system holds.
-        QStringList families{QString::fromStdString(design.face)};
-        if (const FontStandIns* row = FindFontStandIns(design.face)) {
-            for (const std::string_view standIn : row->standIns) {
-                families << QString::fromUtf8(standIn.data(),
-                                              static_cast<qsizetype>(standIn.size()));
-            }
-        }
+        // The face where the system has it, else its stand-in, named alone: two faces that one
+        // stand-in draws at one size then share its engines, rather than each load its own.
         font = QFont();
-        font.setFamilies(families);
+        font.setFamily(QString::fromStdString(ChooseFace(design.face, IsFontInstalled)));
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(design.points);
         font.setWeight(design.bold ? QFont::Bold : QFont::Normal);

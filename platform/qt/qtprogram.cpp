@@ -1,5 +1,7 @@
 #include "qtprogram.h"
 
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -47,7 +49,15 @@ bool LoadsItsPluginsAtStart(const QString& platform) {
 
 }  // namespace
 
-int RunProgram() {
+std::future<void> PrepareProgram() {
+    // The program's few threads (the display's reader, the font list's, the painter's helpers)
+    // allocate little; each would otherwise take a heap of its own and keep its pages.
+    mallopt(M_ARENA_MAX, 1);
+    // Qt's font database then finds fontconfig's list loaded and takes it as it is.
+    return std::async(std::launch::async, [] { FcInit(); });
+}
+
+int RunProgram(std::future<void> fontList) {
     // The program's pictures are all PNG, which Qt reads itself; with the plugin folders in
     // reach, the first icon that Qt's own style reads (the menu bar's) would load every
     // image-format plugin just to ask each whether it knows the file. Any other platform keeps
@@ -55,6 +65,7 @@ int RunProgram() {
     if (LoadsItsPluginsAtStart(QGuiApplication::platformName())) {
         QCoreApplication::setLibraryPaths({});
     }
+    fontList.wait();
     QtServices services;
     const HostSystem system(ApplicationTitle());
     return RunProgram(services, system);

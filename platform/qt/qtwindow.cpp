@@ -48,11 +48,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ObjectName(const ControlDesign& design) {
-    if (design.index < 0) return QString::fromStdString(design.name);
-    return QStringLiteral("%1_%2").arg(QString::fromStdString(design.name)).arg(design.index);
-}
-
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::right:
@@ -249,7 +244,6 @@ QtWindow::QtWindow(FormWindow& form, QtWindow* owner) : form_(form), model_(form
     if (!design.icon.empty()) widget_->setWindowIcon(IconResource(design.icon));
 
     client_ = new ClientArea(widget_, design.frame == WindowFrame::noTitle);
-    client_->setObjectName(QStringLiteral("client"));
     // A window that names no font draws in the dialog font, as on Windows.
     client_->setFont(NamedFont(EffectiveFont({}, design.font), client_->font()));
     ShowColours(client_, ControlKind::frame, form_.ColoursOf(std::nullopt));
@@ -328,7 +322,6 @@ QWidget* QtWindow::MakeWidget(std::size_t index, QWidget* parent) {
             if (design.border) box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             // The picture unscaled from the top-left of the inside, clipped to it.
             auto* picture = new QLabel(box);
-            picture->setObjectName(QStringLiteral("picture"));
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             picture->setPixmap(PictureResource(design.picture, box->devicePixelRatioF()));
             // Readers meet the picture as an image of its own: it goes by its box's name.
@@ -353,17 +346,18 @@ void QtWindow::MakeControl(std::size_t index) {
     if (const auto container = model_.ContainerOf(index)) {
         // A picture box holds its controls over its picture, inside its border.
         parent = controls_[*container];
-        if (auto* inside =
-                parent->findChild<QLabel*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly)) {
-            parent = inside;
-        }
+        if (QLabel* picture = PictureOf(*container)) parent = picture;
     }
+    // No object name: readers and the window go by the model's names, and a name would give
+    // each of the controls a block of its own.
     QWidget* widget = MakeWidget(index, parent);
-    widget->setObjectName(ObjectName(design));
     ShowColours(widget, design.kind, form_.ColoursOf(index));
-    if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
-    if (!design.accessibleDescription.empty() && !design.captionIsValue) {
-        widget->setAccessibleDescription(Text(design.accessibleDescription));
+    // A label read as a value gives readers its name and description from the model itself.
+    if (!design.captionIsValue) {
+        if (!design.accessibleName.empty()) widget->setAccessibleName(Text(design.accessibleName));
+        if (!design.accessibleDescription.empty()) {
+            widget->setAccessibleDescription(Text(design.accessibleDescription));
+        }
     }
     widget->setFocusPolicy(design.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     widget->setEnabled(model_.EnabledOnScreen(index));
@@ -505,11 +499,8 @@ void QtWindow::PlaceOnScreen() {
 void QtWindow::SetPlace(std::size_t control, const Box& place) {
     QWidget* widget = controls_[control];
     widget->setGeometry(ToRect(place));
-    if (model_.At(control).design->kind == ControlKind::pictureBox) {
-        if (auto* picture =
-                widget->findChild<QLabel*>(QStringLiteral("picture"), Qt::FindDirectChildrenOnly)) {
-            picture->setGeometry(static_cast<QFrame*>(widget)->contentsRect());
-        }
+    if (QLabel* picture = PictureOf(control)) {
+        picture->setGeometry(static_cast<QFrame*>(widget)->contentsRect());
     }
 }
 
@@ -616,6 +607,12 @@ void QtWindow::Close() {
 }
 
 QWidget* QtWindow::Control(ControlRef control) const { return controls_[model_.IndexOf(control)]; }
+
+// A picture box's only direct child is the label that shows its picture.
+QLabel* QtWindow::PictureOf(std::size_t control) const {
+    if (model_.At(control).design->kind != ControlKind::pictureBox) return nullptr;
+    return controls_[control]->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 QAction* QtWindow::MenuAction(std::string_view menu) const {
     return menus_[model_.MenuIndex(menu)];

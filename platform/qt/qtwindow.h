@@ -20,6 +20,7 @@
 
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QtWindow;
 
 // The top-level widget: tells its window of the close button and of the keys that reach it.
@@ -29,6 +30,7 @@ class FormWidget final : public QWidget {
     Q_OBJECT
 public:
     FormWidget(QtWindow& window, QWidget* parent, Qt::WindowFlags flags);
+    QtWindow& Backend() const { return window_; }
 
 signals:
     void closed();
@@ -91,13 +93,14 @@ public:
     QWidget* Client() const { return client_; }
     QWidget* Control(ControlRef control) const;
     QAction* MenuAction(std::string_view menu) const;
+    // The control that holds the widget, itself or as a part, or none.
+    std::optional<std::size_t> IndexOf(const QWidget* widget) const;
 
 private:
     friend class FormWidget;
     QWidget* MakeWidget(std::size_t control, QWidget* parent);
+    QLabel* PictureOf(std::size_t control) const;
     void PlaceOnScreen();
-    // The control that holds the widget, itself or as a part, or none.
-    std::optional<std::size_t> IndexOf(const QWidget* widget) const;
 
     FormWindow& form_;
     const FormModel& model_;

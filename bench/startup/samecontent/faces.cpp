@@ -1,5 +1,6 @@
 #include "faces.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -38,4 +39,13 @@ QFont DesignFont(const char* face, qreal points, bool bold, bool italic, int sta
     }
     font.setFamily(designed);
     return font;
+}
+
+void SetProgramFonts() {
+    // Read before the general font is set, which drops what the theme gave each kind.
+    const char* const kinds[] = {"QMenuBar", "QMenu", "QMessageBox"};
+    QList<QFont> desktop;
+    for (const char* kind : kinds) desktop << QApplication::font(kind);
+    QApplication::setFont(DesignFont("MS Shell Dlg", 8));
+    for (qsizetype i = 0; i < desktop.size(); ++i) QApplication::setFont(desktop[i], kinds[i]);
 }

@@ -10,3 +10,7 @@
 // keeps its own width.
 QFont DesignFont(const char* face, qreal points, bool bold = false, bool italic = false,
                  int standInStretch = 100);
+
+// The dialog font for every widget but the menus and the notices, which keep the fonts that
+// the desktop's theme gives them.
+void SetProgramFonts();

@@ -17,12 +17,13 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     // As the game: its pictures are all PNG, which Qt reads itself, so no plugin is looked for
-    // from here on; menus in the dialog font; the painter's helper threads go once idle.
+    // from here on; the dialog font but for the menus and notices, which keep the desktop's;
+    // the painter's helper threads go once idle.
     QCoreApplication::setLibraryPaths({});
     QApplication::setApplicationName(QStringLiteral("Ondamar"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.ondamar.Ondamar"));
     QApplication::setWindowIcon(ProgramIcon());
-    QApplication::setFont(DesignFont("MS Shell Dlg", 8));
+    SetProgramFonts();
     QThreadPool::globalInstance()->setExpiryTimeout(0);
 
     StartupWatcher watcher;

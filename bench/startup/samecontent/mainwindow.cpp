@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "centred.h"
 #include "faces.h"
 #include "pictures.h"
 #include "separatorstyle.h"
@@ -67,7 +68,7 @@ QWidget* AddTitlePicture(QWidget* client) {
     box->setFocusPolicy(Qt::StrongFocus);
     auto* picture = Placed(new QLabel(box), box->contentsRect());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(Picture(QStringLiteral(":/title.png")));
+    picture->setPixmap(Picture(QStringLiteral("title"), box->devicePixelRatioF()));
 
     QLabel* version =
         Label(picture, QStringLiteral("Versión " ONDAMAR_MAJOR_MINOR), {104, 96, 89, 25},
@@ -92,8 +93,9 @@ std::vector<QWidget*> AddControls(QWidget* client) {
     code->hide();
     auto* reset = Placed(new QPushButton(QStringLiteral("Reiniciar"), client), {560, 312, 81, 41});
 
-    // "Barco 1" to "Barco 5" are too wide for their places in the stand-in face at 96 DPI.
-    const QFont optionFont = DesignFont("MS Sans Serif", 8.25, false, false, 83);
+    // "Barco 1" to "Barco 5" are a little too wide for their places in the stand-in face at 96
+    // DPI.
+    const QFont optionFont = DesignFont("MS Sans Serif", 8.25, false, false, 97);
     std::vector<QWidget*> order(6);
     for (int size = 5; size >= 1; --size) {
         auto* option = Placed(new QRadioButton(QStringLiteral("Barco %1").arg(size), client),
@@ -111,8 +113,8 @@ std::vector<QWidget*> AddControls(QWidget* client) {
 }
 
 void AddStripAndCaptions(QWidget* client) {
-    Placed(new QLabel(client), {0, 496, 637, 103})
-        ->setPixmap(Picture(QStringLiteral(":/strip.png")));
+    auto* strip = Placed(new QLabel(client), {0, 496, 637, 103});
+    strip->setPixmap(Picture(QStringLiteral("strip"), strip->devicePixelRatioF()));
     // 3 pixels wider than the window, as drawn.
     QLabel* tricks = Label(client, QStringLiteral("Para conocer los trucos, visite " ONDAMAR_WEB),
                            {0, 616, 713, 17}, DesignFont("Tahoma", 9.75), QColor(192, 0, 0));
@@ -215,7 +217,7 @@ MainWindow::MainWindow()
     // The window's inside in the middle, as the game places it: the frame that a window manager
     // adds is not known before the window is shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry({screen->availableGeometry().center() - rect().center(), size()});
+        setGeometry({CentredOn(screen->availableGeometry(), size()), size()});
     }
     placementTimer_.setTimerType(Qt::PreciseTimer);
     placementTimer_.setInterval(1000);

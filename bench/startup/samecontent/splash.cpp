@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "centred.h"
 #include "faces.h"
 #include "pictures.h"
 
@@ -35,7 +36,7 @@ Splash::Splash(std::function<void()> firstPainted, std::function<void()> handOve
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setFixedSize(492, 283);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        move(CentredOn(screen->availableGeometry(), size()));
     }
 
     auto* frame = new QFrame(this);
@@ -44,7 +45,7 @@ Splash::Splash(std::function<void()> firstPainted, std::function<void()> handOve
     auto* logo = new QLabel(frame);
     logo->setGeometry(24, 53, 121, 159);
     logo->setScaledContents(true);
-    logo->setPixmap(Picture(QStringLiteral(":/logo.png")));
+    logo->setPixmap(Picture(QStringLiteral("logo"), logo->devicePixelRatioF()));
 
     AddLabel(frame, QStringLiteral("Licencia para uso personal y familiar"), {8, 16, 457, 17}, 8.25,
              false, Qt::AlignRight);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "controlwidgets.h"
 #include "fontstandins.h"
 #include "form1table.h"
 #include "frmabout.h"
@@ -166,7 +167,7 @@ private slots:
             for (const ControlDesign& control : design.controls) {
                 const FontDesign& font = control.font.face.empty() ? design.font : control.font;
                 if (font.face.empty() || control.kind == ControlKind::line) continue;
-                const auto* widget = form->findChild<const QWidget*>(ObjectName(control));
+                const auto* widget = ControlWidget<const QWidget>(form, ObjectName(control));
                 QVERIFY(widget);
                 const QString where = QString::fromStdString(design.name + " " + control.name);
                 const QFontInfo drawn(widget->font());
@@ -187,7 +188,7 @@ private slots:
             const QWidget* form = harness_.services.Form(design.name);
             for (const ControlDesign& control : design.controls) {
                 if (control.kind == ControlKind::line) continue;
-                const auto* widget = form->findChild<const QWidget*>(ObjectName(control));
+                const auto* widget = ControlWidget<const QWidget>(form, ObjectName(control));
                 QVERIFY(widget);
                 const QString overflow = Overflow(widget);
                 QVERIFY2(overflow.isEmpty(),
@@ -202,7 +203,7 @@ private slots:
         const QWidget* form = harness_.services.Form("Form1");
         for (const auto& [name, text] : kLineTexts) {
             window->SetCaption({name}, text);
-            const auto* line = form->findChild<const QLabel*>(QString::fromStdString(name));
+            const auto* line = ControlWidget<const QLabel>(form, QString::fromStdString(name));
             const QString overflow = Overflow(line);
             QVERIFY2(overflow.isEmpty(),
                      qPrintable(QString::fromStdString(text) + ": " + overflow));
@@ -213,7 +214,7 @@ private slots:
     void aTextThatFitsIsNotCondensed() {
         const auto window = harness_.services.CreateWindow(Form1Table(), events_, nullptr);
         const QWidget* form = harness_.services.Form("Form1");
-        const auto* status = form->findChild<const QLabel*>(QStringLiteral("lblEstado"));
+        const auto* status = ControlWidget<const QLabel>(form, QStringLiteral("lblEstado"));
         window->SetCaption({"lblEstado"}, "Ubique los cinco barcos en el tablero de la derecha");
         window->SetCaption({"lblEstado"}, "Mi turno");
         QCOMPARE(status->font().stretch(), int(QFont::Unstretched));
@@ -230,8 +231,8 @@ private slots:
         label.font = {"Comic Sans MS", 9};
         design.controls = {label};
         const auto window = harness_.services.CreateWindow(design, events_, nullptr);
-        const auto* narrow = harness_.services.Form("Narrow")->findChild<const QLabel*>(
-            QStringLiteral("lblEstrecho"));
+        const auto* narrow = ControlWidget<const QLabel>(harness_.services.Form("Narrow"),
+                                                         QStringLiteral("lblEstrecho"));
         const std::string wide = "Ubique los cinco barcos";
 
         window->SetCaption({"lblEstrecho"}, wide);

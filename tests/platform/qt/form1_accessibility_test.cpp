@@ -16,6 +16,7 @@
 #include "accessiblenames.h"
 #include "captionaccessible.h"
 #include "clicklabel.h"
+#include "controlwidgets.h"
 #include "form1onqt.h"
 #include "programinfo.h"
 #include "qtservices.h"
@@ -23,9 +24,11 @@
 
 namespace {
 
+QString NameOf(QObject* object) { return ControlNameOf(qobject_cast<QWidget*>(object)); }
+
 QAccessibleInterface* Accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(NameOf(object)));
     return iface;
 }
 
@@ -36,7 +39,7 @@ QString AccessibleText(QObject* object, QAccessible::Text kind) {
 // The caption as a reader reads it: the whole text of the accessible's text interface.
 QString ReadText(QObject* object) {
     QAccessibleTextInterface* text = Accessible(object)->textInterface();
-    if (!text) qFatal("%s offers no text", qPrintable(object->objectName()));
+    if (!text) qFatal("%s offers no text", qPrintable(NameOf(object)));
     return text->text(0, text->characterCount());
 }
 
@@ -79,7 +82,7 @@ QStringList DescriptionNewsFor(QObject* object) {
 
 void Press(QObject* cell) {
     QAccessibleActionInterface* actions = Accessible(cell)->actionInterface();
-    if (!actions) qFatal("%s has no actions", qPrintable(cell->objectName()));
+    if (!actions) qFatal("%s has no actions", qPrintable(NameOf(cell)));
     actions->doAction(QAccessibleActionInterface::pressAction());
     // The press is queued, as a button's is.
     QCoreApplication::processEvents();
@@ -165,7 +168,11 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         Form1OnQt game;
-        QWidget* widget = game.Widget()->findChild<QWidget*>(control);
+        // "picture" is the title picture that Picture1 shows.
+        QWidget* widget =
+            control == QStringLiteral("picture")
+                ? ControlWidget(game.Widget(), QStringLiteral("Picture1"))->findChild<QLabel*>()
+                : ControlWidget(game.Widget(), control);
         QVERIFY(widget);
         QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
     }

@@ -79,7 +79,7 @@ private slots:
                 continue;
             }
             const QWidget* widget = game_->window().Control({control.name, control.index});
-            QVERIFY2(widget->autoFillBackground(), widget->objectName().toUtf8().constData());
+            QVERIFY2(widget->autoFillBackground(), ControlNameOf(widget).toUtf8().constData());
         }
     }
 
@@ -107,7 +107,7 @@ private slots:
 
     void picturesShowUnscaled() {
         auto* picture1 = game_->Child<QWidget>("Picture1");
-        auto* title = picture1->findChild<QLabel*>(QStringLiteral("picture"));
+        auto* title = picture1->findChild<QLabel*>();
         QVERIFY(title);
         QCOMPARE(title->pixmap().size(), QSize(239, 140));
         QVERIFY(!title->hasScaledContents());
@@ -174,7 +174,7 @@ private slots:
         QStringList order;
         for (int step = 0; step < expected.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            order << ControlNameOf(QApplication::focusWidget());
         }
         QCOMPARE(order, expected);
     }

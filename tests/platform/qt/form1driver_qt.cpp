@@ -139,9 +139,8 @@ private:
     QWidget* Main(std::string_view control) { return game_.window().Control({control, -1}); }
     QWidget* In(std::string_view window, std::string_view control) {
         const FormWidget* form = game_.services().Form(window);
-        return form ? form->findChild<QWidget*>(
-                          QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())))
-                    : nullptr;
+        return ControlWidget(
+            form, QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())));
     }
     std::string_view ParentOf(std::string_view menu) const {
         for (const MenuDesign& item : menus_) {

@@ -46,7 +46,7 @@ ClickLabel* Form1OnQt::Cell(Grid grid, int index) const {
 }
 
 QRadioButton* Form1OnQt::Option(int size) const {
-    return Widget()->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(size));
+    return ControlWidget<QRadioButton>(Widget(), QStringLiteral("Option%1").arg(size));
 }
 
 QString Form1OnQt::Status() const { return Child<QLabel>("lblEstado")->text(); }

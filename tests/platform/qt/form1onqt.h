@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "clicklabel.h"
+#include "controlwidgets.h"
 #include "fakesystem.h"
 #include "form1.h"
 #include "form1moves.h"
@@ -44,7 +45,7 @@ public:
 
     template <typename Found>
     Found* Child(const char* name) const {
-        return Widget()->findChild<Found*>(QString::fromLatin1(name));
+        return ControlWidget<Found>(Widget(), QString::fromLatin1(name));
     }
     ClickLabel* Cell(Grid grid, int index) const;
     QRadioButton* Option(int size) const;

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "accessiblenames.h"
+#include "controlwidgets.h"
 #include "frmabout.h"
 #include "modeless.h"
 #include "programinfo.h"
@@ -27,7 +28,7 @@ namespace {
 
 template <typename Control>
 Control* Find(const QWidget* window, const char* name) {
-    return window->findChild<Control*>(QString::fromLatin1(name));
+    return ControlWidget<Control>(window, QString::fromLatin1(name));
 }
 
 QString VersionText() {
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(AccessibleName(window), QStringLiteral("Acerca del autor"));
         // The client area only holds the controls: readers pass over it as filler.
         QList<QWidget*> controls = window->findChildren<QWidget*>();
-        controls.removeAll(Find<QWidget>(window, "client"));
+        controls.removeAll(window->Backend().Client());
         const QStringList unnamed = UnnamedControls(controls);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // The access key stays with the renamed button.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "accessiblenames.h"
+#include "controlwidgets.h"
 #include "frmfame.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
@@ -34,7 +35,7 @@ QString Entry(const QAbstractItemView* list, int row) {
 }
 
 QAbstractItemView* List(const QWidget* window, const char* name) {
-    return window->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+    return ControlWidget<QAbstractItemView>(window, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ private slots:
             {"Label2", TwipsRect(2760, 120, 615, 255), QStringLiteral("Intentos")},
         };
         for (const auto& l : labels) {
-            const auto* label = window->findChild<QLabel*>(QString::fromLatin1(l.name));
+            const auto* label = ControlWidget<QLabel>(window, QString::fromLatin1(l.name));
             QVERIFY2(label, l.name);
             QCOMPARE(label->text(), l.text);
             // Where the system font is wider than the one the layout was drawn for, a caption
@@ -126,7 +127,7 @@ private slots:
             {"List2", QStringLiteral("Intentos")},
         };
         for (const auto& n : names) {
-            auto* control = window->findChild<QWidget*>(QString::fromLatin1(n.control));
+            auto* control = ControlWidget(window, QString::fromLatin1(n.control));
             QVERIFY2(control, n.control);
             QCOMPARE(AccessibleName(control), n.name);
         }

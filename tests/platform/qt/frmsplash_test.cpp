@@ -15,7 +15,10 @@
 #include <memory>
 
 #include "accessiblenames.h"
+#include "controlwidgets.h"
+#include "fontstandins.h"
 #include "module1.h"
+#include "qtfonts.h"
 #include "qttestmain.h"
 #include "qtwindowharness.h"
 #include "twips.h"
@@ -25,7 +28,7 @@ namespace {
 
 constexpr int kSplashMs = 1500;
 
-QLabel* Label(QWidget& splash, const QString& name) { return splash.findChild<QLabel*>(name); }
+QLabel* Label(QWidget& splash, const QString& name) { return ControlWidget<QLabel>(&splash, name); }
 
 }  // namespace
 
@@ -76,7 +79,7 @@ private slots:
             QCOMPARE(splash.minimumSize(), client);
             QCOMPARE(splash.maximumSize(), client);
 
-            auto* frame = splash.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+            auto* frame = ControlWidget<QGroupBox>(&splash, QStringLiteral("Frame1"));
             QVERIFY(frame);
             QCOMPARE(frame->geometry(), TwipsRect(150, 60, 7080, 4050));
             QCOMPARE(frame->title(), QString());
@@ -124,9 +127,11 @@ private slots:
         RunSplash([&](FormWidget& splash) {
             QLabel* label = Label(splash, name);
             QVERIFY(label);
-            QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame1"));
+            QCOMPARE(ControlNameOf(label->parentWidget()), QStringLiteral("Frame1"));
             QCOMPARE(label->text(), text);
-            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            // Arial, or its stand-in where the system lacks it.
+            QCOMPARE(QFontInfo(label->font()).family(),
+                     QString::fromStdString(ChooseFace("Arial", IsFontInstalled)));
             QCOMPARE(label->font().pointSizeF(), points);
             QCOMPARE(label->font().bold(), bold);
             QCOMPARE(bool(label->alignment() & Qt::AlignRight), right);
@@ -148,7 +153,7 @@ private slots:
                 QString name;
             } names[] = {
                 {&splash, QStringLiteral("Ondamar")},
-                {splash.findChild<QGroupBox*>(QStringLiteral("Frame1")),
+                {ControlWidget(&splash, QStringLiteral("Frame1")),
                  QStringLiteral("Presentación de Ondamar")},
                 {Label(splash, QStringLiteral("imgLogo")), QStringLiteral("Logotipo")},
                 {Label(splash, QStringLiteral("lblWarning")), QStringLiteral("Advertencia")},
@@ -266,7 +271,7 @@ private slots:
         RunSplash([&](FormWidget& splash) {
             QVERIFY(QTest::qWaitForWindowExposed(&splash));
             const QList<QWidget*> targets = {&splash,
-                                             splash.findChild<QGroupBox*>(QStringLiteral("Frame1")),
+                                             ControlWidget(&splash, QStringLiteral("Frame1")),
                                              Label(splash, QStringLiteral("imgLogo")),
                                              Label(splash, QStringLiteral("lblProductName"))};
             for (QWidget* target : targets) {

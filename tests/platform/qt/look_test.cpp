@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "controlwidgets.h"
 #include "form1table.h"
 #include "frmsplash.h"
 #include "qttestmain.h"
@@ -55,7 +56,7 @@ private slots:
     void aFrameWithoutCaptionDrawsItsLineFromItsCorner() {
         const auto window = harness_.services.CreateWindow(frmSplashDesign(), events_, nullptr);
         QWidget* splash = harness_.services.Form("frmSplash");
-        auto* frame = splash->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+        auto* frame = ControlWidget<QGroupBox>(splash, QStringLiteral("Frame1"));
         QVERIFY(frame);
         QCOMPARE(frame->pos(), TwipsPoint(150, 60));
         const QImage picture = frame->grab().toImage();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "controlwidgets.h"
 #include "fakesystem.h"
 #include "qtprogram.h"
 #include "qttestmain.h"
@@ -62,7 +63,7 @@ private:
 };
 
 QString VersionLabel(const QWidget* mainWindow) {
-    const auto* label = mainWindow->findChild<QLabel*>(QStringLiteral("lblVersion"));
+    const auto* label = ControlWidget<QLabel>(mainWindow, QStringLiteral("lblVersion"));
     return label ? label->text() : QStringLiteral("(no lblVersion)");
 }
 

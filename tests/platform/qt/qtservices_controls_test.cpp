@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "controlwidgets.h"
+#include "fontstandins.h"
 #include "openedwindow.h"
 #include "qtfonts.h"
 #include "systemcolours.h"
@@ -29,6 +31,11 @@ Q_DECLARE_METATYPE(TextAlignment)
 Q_DECLARE_METATYPE(Colour)
 
 namespace {
+
+// The family that draws a designed face here: the face itself, or its stand-in.
+QString StandIn(const char* face) {
+    return QString::fromStdString(ChooseFace(face, IsFontInstalled));
+}
 
 constexpr Colour kBlue = Colour::Of(0, 0, 255);
 constexpr Colour kYellow = Colour::Of(255, 255, 0);
@@ -263,13 +270,17 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<bool>("condensed");
-        QTest::newRow("an installed family") << "DejaVu Serif" << 12.0 << true << false << false;
+        QTest::addColumn<QString>("drawn");  // the family drawn; empty: the system's own match
+        QTest::newRow("an installed family")
+            << "DejaVu Serif" << 12.0 << true << false << false << "DejaVu Serif";
         QTest::newRow("an installed family, italic")
-            << "DejaVu Sans" << 8.25 << false << true << false;
+            << "DejaVu Sans" << 8.25 << false << true << false << "DejaVu Sans";
         QTest::newRow("a missing family whose text fits keeps its width")
-            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << false;
-        QTest::newRow("Arial has a metric twin") << "Arial" << 27.75 << true << false << false;
-        QTest::newRow("whatever its case") << "ARIAL" << 12.0 << false << false << false;
+            << "Ondamar Sin Tal Fuente" << 8.25 << false << false << false << "";
+        QTest::newRow("Arial has a metric twin")
+            << "Arial" << 27.75 << true << false << false << StandIn("Arial");
+        QTest::newRow("whatever its case")
+            << "ARIAL" << 12.0 << false << false << false << StandIn("Arial");
     }
     void namedFonts() {
         QFETCH(QString, face);
@@ -277,12 +288,13 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(bool, condensed);
+        QFETCH(QString, drawn);
         ControlDesign design = Control("lblPrueba", ControlKind::label);
         design.font = {face.toStdString(), points, bold, italic};
         OpenedWindow opened(services_, TestWindowDesign({design}));
 
         const QFont font = opened.Get("lblPrueba")->font();
-        QCOMPARE(font.family(), face);
+        if (!drawn.isEmpty()) QCOMPARE(QFontInfo(font).family(), drawn);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
@@ -304,10 +316,10 @@ private slots:
 
         // A window that names no font has the dialog font of Windows, or its stand-in.
         const QFont expected =
-            windowFace.isEmpty() ? QFont(QStringLiteral("MS Shell Dlg"), 8) : QFont(windowFace, 11);
+            windowFace.isEmpty() ? QFont(StandIn("MS Shell Dlg"), 8) : QFont(windowFace, 11);
         for (const char* name : {"lblPrueba", "cmdPrueba"}) {
             const QFont font = opened.Get(name)->font();
-            QCOMPARE(font.family(), expected.family());
+            QCOMPARE(QFontInfo(font).family(), QFontInfo(expected).family());
             QCOMPARE(font.pointSizeF(), expected.pointSizeF());
             QCOMPARE(font.italic(), !windowFace.isEmpty());
         }
@@ -526,12 +538,14 @@ private slots:
                                        }));
         QVERIFY(opened.ShowActive());
 
-        QStringList walked{QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                       : QStringLiteral("<none>")};
+        const auto focused = [] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus ? ControlNameOf(focus) : QStringLiteral("<none>");
+        };
+        QStringList walked{focused()};
         for (qsizetype i = 1; i < walk.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                   : QStringLiteral("<none>"));
+            walked << focused();
         }
         QCOMPARE(walked, walk);
         QCOMPARE(opened.Get("lblD")->focusPolicy(), Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "controlwidgets.h"
 #include "form1table.h"
 #include "frmabout.h"
 #include "qttestmain.h"
@@ -48,7 +49,7 @@ class SchemeTest : public QObject {
 
     QWidget* Control(const WindowDesign& design, const char* name) {
         const auto found =
-            harness_.services.Form(design.name)->findChild<QWidget*>(QString::fromLatin1(name));
+            ControlWidget(harness_.services.Form(design.name), QString::fromLatin1(name));
         if (!found) qFatal("no %s", name);
         return found;
     }
