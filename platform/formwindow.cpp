@@ -32,7 +32,7 @@ std::string ListRow(const ListItems& items, std::size_t row) {
 FormWindow::FormWindow(FormServices& services, const WindowDesign& design, WindowEvents& events,
                        FormWindow* owner)
     : services_(services), model_(design), events_(events), owner_(owner) {
-    stretch_.assign(model_.Count(), 0);
+    fitted_.assign(model_.Count(), std::nullopt);
     backend_ = services_.MakeBackend(*this, owner);
     services_.Add(this);
     Build();

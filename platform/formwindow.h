@@ -112,12 +112,25 @@ private:
     // Before a control or a frame is hidden or disabled: the focus leaves what will be out of
     // reach for the next tab stop, or the window.
     void KeepFocusReachable(std::size_t changed);
+    // A font as fitted to a caption: its design's, or a step smaller, and its width in percent.
+    struct FittedFont {
+        FontDesign font;
+        int stretch = 100;
+        bool operator==(const FittedFont& other) const {
+            return font.face == other.font.face && font.points == other.font.points &&
+                   font.bold == other.font.bold && font.italic == other.font.italic &&
+                   stretch == other.stretch;
+        }
+    };
     void PlaceControl(std::size_t control);
     void FitFont(std::size_t control, const Box& place);
+    FittedFont FitFor(std::size_t control, const Box& place) const;
+    int FittingStretch(std::size_t control, const FontDesign& font, const Box& area) const;
+    int Condensation(std::size_t control, const FontDesign& font, int stretch) const;
+    int CondensationAt96(std::size_t control, FontDesign font, const Box& area, int dpi) const;
     Box PlaceOf(std::size_t control) const;
     // Its colours as its design and the code gave them, before the scheme is read.
     ControlColours DesignedColoursOf(std::size_t control) const;
-    int StretchFor(std::size_t control, const Box& place) const;
     void Hold(bool on);
 
     friend class FormServices;
@@ -128,7 +141,7 @@ private:
     FormWindow* owner_;
     std::unique_ptr<FormBackend> backend_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    std::vector<int> stretch_;  // each control's width in percent, as last fitted
+    std::vector<std::optional<FittedFont>> fitted_;  // each control's font, as last fitted
     int holds_ = 0;
     bool shown_ = false;
     bool closed_ = false;

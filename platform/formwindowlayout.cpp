@@ -9,6 +9,11 @@
 
 namespace {
 
+// The DPI the designs' places were drawn at.
+constexpr int kDesignDpi = 96;
+// How many pixels smaller a caption may be drawn than its font, at the most.
+constexpr int kMostSizeSteps = 8;
+
 // Whether the control shows a caption whose face a stand-in may have to condense.
 bool ShowsCaptionLine(const ControlDesign& design) {
     switch (design.kind) {
@@ -37,7 +42,8 @@ void FormWindow::Layout() {
     const WindowDesign& design = model_.Design();
     backend_->SetClientSize(TwipsToPixels(design.clientWidth, dpi.x),
                             TwipsToPixels(design.clientHeight, dpi.y));
-    std::fill(stretch_.begin(), stretch_.end(), 0);
+    // Every font is set again: the toolkit makes fonts for the DPI it lays out at.
+    std::fill(fitted_.begin(), fitted_.end(), std::nullopt);
     for (std::size_t i = 0; i < model_.Count(); ++i) PlaceControl(i);
 }
 
@@ -52,8 +58,7 @@ ControlColours FormWindow::ColoursOf(std::optional<std::size_t> control) const {
     // As the user's scheme can read them.
     const DrawnColours drawn = ReadableColours(design.kind, designed.back, designed.text,
                                                design.border, backend_->Scheme());
-    return {designed.back, drawn.text.value_or(designed.text), drawn.innerShadow,
-            drawn.innerLight};
+    return {designed.back, drawn.text.value_or(designed.text), drawn.innerShadow, drawn.innerLight};
 }
 
 ControlColours FormWindow::DesignedColoursOf(std::size_t control) const {
@@ -115,24 +120,67 @@ Box FormWindow::PlaceOf(std::size_t control) const {
 }
 
 // A caption in a face drawn by a stand-in is condensed just as far as its place needs, and no
-// further: one that fits keeps the face's own width.
-int FormWindow::StretchFor(std::size_t control, const Box& place) const {
+// further: one that fits keeps the face's own width. Its height is fitted on its own terms: a
+// line needs room for its letters above the base line, and its descenders may touch the edge,
+// as the designs' captions have them; a line too tall even for that is drawn a step smaller.
+// The places were drawn at 96 DPI, and a face hinted at the pixel sizes of another DPI comes
+// out a little wider or narrower: there a caption is condensed no further than at 96 DPI, and
+// is drawn a step smaller instead where it would need to be.
+FormWindow::FittedFont FormWindow::FitFor(std::size_t control, const Box& place) const {
     const ControlState& state = model_.At(control);
-    if (!ShowsCaptionLine(*state.design) || state.caption.empty()) return 100;
-    const FontDesign font = FontOf(control);
-    if (backend_->FaceInstalled(font.face)) return 100;
+    FontDesign font = FontOf(control);
+    if (!ShowsCaptionLine(*state.design) || state.caption.empty() ||
+        backend_->FaceInstalled(font.face)) {
+        return {font, 100};
+    }
     const Box area = backend_->TextArea(control, place);
-    const TextExtent line = backend_->MeasureText(font, 100, state.caption, 0);
+    const int dpi = backend_->ScreenDpi().y;
+    const int widthAt96 = dpi == kDesignDpi ? 0 : CondensationAt96(control, font, area, dpi);
+    for (int step = 0;; ++step) {
+        const int stretch = FittingStretch(control, font, area);
+        const bool tallEnough =
+            Wraps(control) ||
+            backend_->MeasureText(font, stretch, state.caption, 0).ascent <= area.height;
+        const bool wideEnough = Condensation(control, font, stretch) >= widthAt96;
+        if ((tallEnough && wideEnough) || step == kMostSizeSteps) return {font, stretch};
+        font.points -= 72.0 / dpi;  // a pixel smaller
+    }
+}
+
+// The widest stretch, in steps, at which the caption fits the area in that font, on as many
+// lines as the area's height holds where it wraps, or on one.
+int FormWindow::FittingStretch(std::size_t control, const FontDesign& font, const Box& area) const {
+    const std::string& caption = model_.At(control).caption;
+    const TextExtent line = backend_->MeasureText(font, 100, caption, 0);
     const bool wraps = Wraps(control);
     const int lines = wraps ? LineBudget(line, area.height) : 1;
     const auto fitsAt = [&](int stretch) {
-        if (!wraps)
-            return backend_->MeasureText(font, stretch, state.caption, 0).width <= area.width;
-        const TextExtent wrapped = backend_->MeasureText(font, stretch, state.caption, area.width);
+        if (!wraps) return backend_->MeasureText(font, stretch, caption, 0).width <= area.width;
+        const TextExtent wrapped = backend_->MeasureText(font, stretch, caption, area.width);
         return wrapped.width <= area.width && wrapped.lines <= lines;
     };
     if (fitsAt(100)) return 100;
     return CondensedStretch(line.width, lines * area.width, fitsAt);
+}
+
+// How much of the font's own width, in thousandths, the caption keeps at that stretch, on one
+// line as the toolkit draws it: a toolkit condenses in steps of its own.
+int FormWindow::Condensation(std::size_t control, const FontDesign& font, int stretch) const {
+    if (stretch >= 100) return 1000;
+    const std::string& caption = model_.At(control).caption;
+    const int own = backend_->MeasureText(font, 100, caption, 0).width;
+    if (own <= 0) return 1000;
+    return backend_->MeasureText(font, stretch, caption, 0).width * 1000 / own;
+}
+
+// The caption as 96 DPI fits it: in the pixel size that its font has there, and in its room
+// there, scaled back from this DPI's and rounded up, so that a doubt counts for the wider.
+int FormWindow::CondensationAt96(std::size_t control, FontDesign font, const Box& area,
+                                 int dpi) const {
+    font.points = font.points * kDesignDpi / dpi;
+    const auto at96 = [dpi](int pixels) { return (pixels * kDesignDpi + dpi - 1) / dpi; };
+    const Box room{0, 0, at96(area.width), at96(area.height)};
+    return Condensation(control, font, FittingStretch(control, font, room));
 }
 
 void FormWindow::PlaceControl(std::size_t control) {
@@ -142,8 +190,8 @@ void FormWindow::PlaceControl(std::size_t control) {
 }
 
 void FormWindow::FitFont(std::size_t control, const Box& place) {
-    const int stretch = StretchFor(control, place);
-    if (stretch == stretch_[control]) return;
-    stretch_[control] = stretch;
-    backend_->SetFont(control, FontOf(control), stretch);
+    FittedFont fitted = FitFor(control, place);
+    if (fitted_[control] && *fitted_[control] == fitted) return;
+    backend_->SetFont(control, fitted.font, fitted.stretch);
+    fitted_[control] = std::move(fitted);
 }

@@ -7,13 +7,17 @@
 # whole window.
 # Needs imagemagick for the grab. The program runs from a copy in a scratch folder, so its
 # hall-of-fame file stays out of the build folder.
-# Usage: scripts/screenshot-windows.sh [build folder] [output]   (default: build/windows,
-# docs/form1-windows.png)
+# At another DPI than 96 (120, 144) the prefix is one of that DPI's own, as Wine's display settings
+# would make it, and the screen is larger.
+# Usage: scripts/screenshot-windows.sh [build folder] [output] [DPI]   (default: build/windows,
+# docs/form1-windows.png, 96)
 set -eu
 
 if [ "${1:-}" = "--inside" ]; then
     # Inner call, made under xvfb-run below, with WINEPREFIX set.
-    wine=$2 program=$3 output=$4 facts=$5
+    wine=$2 program=$3 output=$4 facts=$5 dpi=$6
+    # Twips to pixels at the DPI, as the program places its controls.
+    pixels() { echo $((($1 * dpi + 720) / 1440)); }
     # The main window's title, size and places, from its design (window_facts).
     fact() { sed -n "s/^$1 //p" "$facts"; }
     place() {  # name, index: left, top and height in twips
@@ -23,7 +27,7 @@ if [ "${1:-}" = "--inside" ]; then
     }
     title=$(fact "title Form1" | sed 's/[].[^$*\\]/\\&/g')
     set -- $(fact "client Form1")
-    client_width=$(($1 / 15)) client_height=$(($2 / 15))
+    client_width=$(pixels "$1") client_height=$(pixels "$2")
 
     "$wine" "$program" >/dev/null 2>&1 &
     started=$!
@@ -41,9 +45,9 @@ if [ "${1:-}" = "--inside" ]; then
     left=$((X + border))
     top=$((Y + HEIGHT - border - client_height))
 
-    # Clicks at a point given in twips of the client area, 15 to the pixel at 96 DPI.
+    # Clicks at a point given in twips of the client area.
     click() {
-        xdotool mousemove $((left + $1 / 15)) $((top + $2 / 15)) click 1
+        xdotool mousemove $((left + $(pixels "$1"))) $((top + $(pixels "$2"))) click 1
         sleep 0.3
     }
     # Clicks a control half its height in from its left end and top: a cell's middle, a check
@@ -97,6 +101,8 @@ fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build/windows}" && pwd)
 output=$(realpath -m "${2:-$here/docs/form1-windows.png}")
+dpi=${3:-96}
+case $dpi in *[!0-9]* | "") echo "the DPI is a number: $dpi" >&2; exit 1 ;; esac
 for tool in xdotool import xvfb-run; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
@@ -111,16 +117,24 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$build/bin/ondamar.exe" "$scratch/"
 
 WINEPREFIX=$build/wine-prefix-screenshot
+[ "$dpi" -eq 96 ] || WINEPREFIX=$WINEPREFIX-$dpi
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 (unset DISPLAY; cmake -DWINE="$wine" -DWINESERVER="$wineserver" \
     -P "$here/tests/windows/wineprefix.cmake") >/dev/null 2>&1 ||
     { echo "making the Wine prefix failed" >&2; exit 1; }
+if [ "$dpi" -ne 96 ]; then
+    (unset DISPLAY; "$wine" reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD \
+        /d "$dpi" /f) >/dev/null 2>&1 || { echo "setting the DPI failed" >&2; exit 1; }
+    "$wineserver" -w
+fi
 # Read with no display, and waited for: the program's desktop takes the display of the first
 # program of a running server.
 (unset DISPLAY; "$wine" "$build/bench/facts/window_facts.exe") | tr -d '\r' >"$scratch/facts"
 "$wineserver" -w
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$wine" "$scratch/ondamar.exe" "$output" \
-    "$scratch/facts"
+screen=1024x768
+[ "$dpi" -le 96 ] || screen=1600x1200
+xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside "$wine" "$scratch/ondamar.exe" "$output" \
+    "$scratch/facts" "$dpi"
 "$wineserver" -w
 echo "saved $output"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dpi.h"
 #include "formwindow.h"
 #include "inputbox.h"
 #include "messagebox.h"
@@ -14,22 +15,15 @@ namespace {
 
 constexpr wchar_t kTimerClass[] = L"Ondamar.Timers";
 
-int DotsPerInch(int axis) {
-    const HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, axis);
-    ::ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
-
 HWND HandleOf(FormWindow* window) { return window ? Win32Window::Of(*window).Handle() : nullptr; }
 
 }  // namespace
 
-Win32Services::Win32Services() : Win32Services(DotsPerInch(LOGPIXELSX), DotsPerInch(LOGPIXELSY)) {}
+Win32Services::Win32Services() : Win32Services(SystemDpi(), false) {}
 
-Win32Services::Win32Services(int dpi) : Win32Services(dpi, dpi) {}
+Win32Services::Win32Services(int dpi) : Win32Services(dpi, true) {}
 
-Win32Services::Win32Services(int dpiX, int dpiY) : dpiX_(dpiX), dpiY_(dpiY), fonts_(dpiY_) {
+Win32Services::Win32Services(int dpi, bool fixed) : dpi_(dpi), fixedDpi_(fixed) {
     // Readers' calls reach the windows' objects through the window thread's apartment.
     comStarted_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -72,6 +66,12 @@ LRESULT CALLBACK Win32Services::TimerProcedure(HWND window, UINT message, WPARAM
         return 0;
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+int Win32Services::DpiOf(HWND window) const { return fixedDpi_ ? dpi_ : WindowDpi(window); }
+
+FontCache& Win32Services::Fonts(int dpi) const {
+    return fonts_.try_emplace(dpi, dpi).first->second;
 }
 
 std::unique_ptr<FormBackend> Win32Services::MakeBackend(FormWindow& window, FormWindow* owner) {

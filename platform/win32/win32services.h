@@ -20,7 +20,8 @@ class Win32Window;
 class Win32Services final : public FormServices {
 public:
     Win32Services();
-    // At a DPI of its own rather than the screen's, as a screen of that DPI would show.
+    // Its windows made at a DPI of its own rather than their monitors', as a screen of that
+    // DPI would show them; a window told of another DPI takes that one.
     explicit Win32Services(int dpi);
     ~Win32Services() override;
     Win32Services(const Win32Services&) = delete;
@@ -35,9 +36,14 @@ public:
     // window is open any more. The exit code.
     int Run();
 
-    // What the windows and timers share.
-    Dpi ScreenDpi() const { return {dpiX_, dpiY_}; }
-    FontCache& Fonts() const { return fonts_; }
+    // What the windows and timers share. The DPI that windows are made at where their
+    // monitor's is not asked for: the system's, or the one these services were made with.
+    Dpi ScreenDpi() const { return {dpi_, dpi_}; }
+    // The DPI a window just made is laid out at.
+    int DpiOf(HWND window) const;
+    // The fonts at a DPI, each made once for every window at that DPI.
+    FontCache& Fonts(int dpi) const;
+    FontCache& Fonts() const { return Fonts(dpi_); }
     HBRUSH Brush(COLORREF colour) { return brushes_.Get(colour); }
     // The hidden owner of windows that have no owner and no task-bar button.
     HWND HiddenOwner() const { return hiddenOwner_; }
@@ -73,14 +79,14 @@ protected:
     void LeaveLoops() override;
 
 private:
-    Win32Services(int dpiX, int dpiY);
+    Win32Services(int dpi, bool fixed);
     static LRESULT CALLBACK TimerProcedure(HWND, UINT, WPARAM, LPARAM);
     void Dispatch(MSG& message);
     bool AnyWindowOpen() const;
 
-    int dpiX_ = 96;
-    int dpiY_ = 96;
-    mutable FontCache fonts_;
+    int dpi_ = 96;
+    bool fixedDpi_ = false;
+    mutable std::map<int, FontCache> fonts_;
     BrushCache brushes_;
     HWND hiddenOwner_ = nullptr;
     HWND timerWindow_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "colours.h"
 #include "controlkinds.h"
+#include "dpi.h"
 #include "fonts.h"
 #include "labelcaption.h"
 #include "menubar.h"
@@ -37,12 +38,14 @@ void RegisterWindowClass(const std::wstring& name, WNDPROC procedure) {
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE)); }
+DWORD ExtendedStyleOf(HWND window) {
+    return static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+}
+
 // What the window's own frame and the control's border take around what it holds.
-RECT Edges(HWND control) {
-    RECT edges{0, 0, 0, 0};
-    ::AdjustWindowRectEx(&edges, static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_EXSTYLE)));
-    return edges;
+RECT Edges(HWND control, int dpi) {
+    return FrameAround({0, 0, 0, 0}, StyleOf(control), false, ExtendedStyleOf(control), dpi);
 }
 
 }  // namespace
@@ -75,6 +78,7 @@ void Win32Window::CreateFrame(Win32Window* owner) {
     RegisterWindowClass(className, WindowProcedure);
     RegisterWindowClass(kPanelClass, PanelProcedure);
 
+    dpi_ = services_.ScreenDpi().y;
     HWND ownerHandle = owner ? owner->hwnd_ : nullptr;
     if (!ownerHandle && !design.taskBar) ownerHandle = services_.HiddenOwner();
     const Styles styles = WindowStyles(design, owner != nullptr);
@@ -91,24 +95,32 @@ void Win32Window::CreateFrame(Win32Window* owner) {
         menuBar_ = nullptr;
         return;
     }
+    dpi_ = services_.DpiOf(hwnd_);
     accessibility_.WindowMade(hwnd_);
-    bigIcon_ = LoadIconResource(design.icon, ::GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadIconResource(design.icon, ::GetSystemMetrics(SM_CXSMICON));
-    if (bigIcon_)
-        ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-    if (smallIcon_) {
-        ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    }
+    LoadIcons();
+}
+
+// The title bar's and the task bar's icons, at the sizes the system shows them at its DPI.
+void Win32Window::LoadIcons() {
+    const std::string& icon = model_.Design().icon;
+    UniqueIcon big = LoadIconResource(icon, MetricForDpi(SM_CXICON, dpi_));
+    UniqueIcon small = LoadIconResource(icon, MetricForDpi(SM_CXSMICON, dpi_));
+    if (big) ::SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
+    if (small) ::SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    // The window holds the handles it was given until it has the new ones.
+    bigIcon_ = std::move(big);
+    smallIcon_ = std::move(small);
 }
 
 // The client area is what FormWindow sizes; a menu bar that wraps would take from it.
+// Placed on the screen as its design asks only before it is first shown; after that it grows or
+// shrinks from where it stands.
 void Win32Window::SetClientSize(int width, int height) {
     client_ = {width, height};
     if (!hwnd_) return;
-    RECT frame{0, 0, width, height};
-    ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(hwnd_, GWL_STYLE)),
-                         ::GetMenu(hwnd_) != nullptr,
-                         static_cast<DWORD>(::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
+    sizing_ = true;
+    const RECT frame = FrameAround({0, 0, width, height}, StyleOf(hwnd_),
+                                   ::GetMenu(hwnd_) != nullptr, ExtendedStyleOf(hwnd_), dpi_);
     ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(frame), Height(frame),
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     RECT client;
@@ -119,7 +131,43 @@ void Win32Window::SetClientSize(int width, int height) {
         ::SetWindowPos(hwnd_, nullptr, 0, 0, Width(frame) + wider, Height(frame) + taller,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    PlaceOnScreen();
+    if (!::IsWindowVisible(hwnd_)) PlaceOnScreen();
+    sizing_ = false;
+    if (pendingDpi_ != 0) ::PostMessageW(hwnd_, kLayOutAgain, 0, 0);
+}
+
+SIZE Win32Window::FrameSizeAt(int dpi) const {
+    const WindowDesign& design = model_.Design();
+    const RECT client{0, 0, TwipsToPixels(design.clientWidth, dpi),
+                      TwipsToPixels(design.clientHeight, dpi)};
+    const RECT frame = FrameAround(client, StyleOf(hwnd_), ::GetMenu(hwnd_) != nullptr,
+                                   ExtendedStyleOf(hwnd_), dpi);
+    return {Width(frame), Height(frame)};
+}
+
+void Win32Window::ChangeDpi(int dpi, const RECT* suggested) {
+    if (!hwnd_ || dpi <= 0) return;
+    if (sizing_) {
+        // Told while its size was being set: laid out again once that is done.
+        pendingDpi_ = dpi;
+        return;
+    }
+    pendingDpi_ = 0;
+    dpi_ = dpi;
+    if (suggested) {
+        ::SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, Width(*suggested),
+                       Height(*suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    LoadIcons();
+    // A stretched picture is decoded again as it is placed at its new size.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlDesign& design = *model_.At(i).design;
+        if (!(design.kind == ControlKind::image && design.stretch)) LoadPicture(i, std::nullopt);
+    }
+    form_.Layout();
+    codecs_.reset();
+    ::RedrawWindow(hwnd_, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void Win32Window::PlaceOnScreen() {
@@ -183,7 +231,7 @@ void Win32Window::LoadPicture(std::size_t index, std::optional<SIZE> size) {
     const std::string& name = model_.At(index).design->picture;
     if (name.empty()) return;
     if (!codecs_) codecs_ = std::make_unique<PictureCodecs>();
-    controls_[index].picture = Picture::Load(name, *codecs_, ScreenDpi().y, size);
+    controls_[index].picture = Picture::Load(name, *codecs_, dpi_, size);
 }
 
 // The menu bar is the frame's from the start; once the controls are all there, they are stacked.
@@ -224,7 +272,7 @@ void Win32Window::RebuildMenuBar() {
 
 // --- Measuring
 
-Dpi Win32Window::ScreenDpi() const { return services_.ScreenDpi(); }
+Dpi Win32Window::ScreenDpi() const { return {dpi_, dpi_}; }
 
 SchemeColours Win32Window::Scheme() const { return SystemScheme(); }
 
@@ -233,7 +281,7 @@ bool Win32Window::FaceInstalled(std::string_view face) const { return SystemDraw
 TextExtent Win32Window::MeasureText(const FontDesign& font, int stretch, std::string_view text,
                                     int wrapWidth) const {
     const MemoryDc dc;
-    const Selected selected(dc.Get(), services_.Fonts().Get(font, stretch));
+    const Selected selected(dc.Get(), services_.Fonts(dpi_).Get(font, stretch));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc.Get(), &metrics);
     TextExtent extent{0, 0, static_cast<int>(metrics.tmHeight), static_cast<int>(metrics.tmAscent)};
@@ -251,9 +299,9 @@ TextExtent Win32Window::MeasureText(const FontDesign& font, int stretch, std::st
 Box Win32Window::TextArea(std::size_t index, const Box& place) const {
     const HWND handle = controls_[index].hwnd;
     if (!handle) return {0, 0, place.width, place.height};
-    const RECT edges = Edges(handle);
+    const RECT edges = Edges(handle, dpi_);
     Box area{-edges.left, -edges.top, place.width - Width(edges), place.height - Height(edges)};
-    const int dpi = ScreenDpi().x;
+    const int dpi = dpi_;
     switch (model_.At(index).design->kind) {
         case ControlKind::checkBox:
         case ControlKind::optionButton: {
@@ -299,7 +347,7 @@ void Win32Window::SetPlace(std::size_t index, const Box& place) {
 
 void Win32Window::SetFont(std::size_t index, const FontDesign& font, int stretch) {
     Control& control = controls_[index];
-    control.font = services_.Fonts().Get(font, stretch);
+    control.font = services_.Fonts(dpi_).Get(font, stretch);
     if (!control.hwnd) return;
     ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), TRUE);
     if (control.list) control.list->FitRowsTo(control.font);

@@ -7,7 +7,8 @@
 // with GDI, the keys taken from the queue before they are dispatched (Win32 has no dialog
 // manager here, so Tab, Enter, Escape and the arrows go to FormWindow), the accelerators of the
 // function keys, a menu bar built anew when an item is shown or hidden, enabling and disabling
-// for what holds the user out, the focus given back when the window is activated again, and
+// for what holds the user out, the focus given back when the window is activated again, the
+// window's own DPI, which it is laid out at afresh whenever the system tells it of another, and
 // what screen readers get through the accessibility objects.
 
 #include "win32api.h"
@@ -91,12 +92,21 @@ private:
         std::unique_ptr<OwnerDataList> list;
     };
 
+    // Posted to lay the window out at a DPI that it was told of while it could not be.
+    static constexpr UINT kLayOutAgain = WM_APP + 0x44;
+
     static LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK PanelProcedure(HWND, UINT, WPARAM, LPARAM);
     static Win32Window* Of(HWND handle);
 
     void CreateFrame(Win32Window* owner);
+    void LoadIcons();
     void LoadPicture(std::size_t control, std::optional<SIZE> size);
+    // At another DPI: the fonts, pictures, icons and places it needs there, in the place the
+    // system suggests (none: where it stands).
+    void ChangeDpi(int dpi, const RECT* suggested);
+    // The frame's size around the client area that the window has at that DPI.
+    SIZE FrameSizeAt(int dpi) const;
     void ArrangeOrder(HWND surface);
     void PlaceOnScreen();
     void RebuildMenuBar();
@@ -118,6 +128,10 @@ private:
     FormWindow& form_;
     const FormModel& model_;
     HWND hwnd_ = nullptr;
+    int dpi_ = 96;
+    // A DPI that the system told of while the window was being sized, laid out once that is done.
+    int pendingDpi_ = 0;
+    bool sizing_ = false;
     std::vector<Control> controls_;
     std::map<HWND, std::size_t> byHandle_;
     SIZE client_{};            // as FormWindow sized it

@@ -78,6 +78,17 @@ LRESULT Win32Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             if (LOWORD(wParam) == WA_INACTIVE) OnActivate(false);
             break;
+        case WM_DPICHANGED:
+            ChangeDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_GETDPISCALEDSIZE:
+            // The size it takes at that DPI, so that the rectangle the system then suggests
+            // is the one it needs there.
+            *reinterpret_cast<SIZE*>(lParam) = FrameSizeAt(static_cast<int>(wParam));
+            return TRUE;
+        case kLayOutAgain:
+            if (pendingDpi_ != 0) ChangeDpi(pendingDpi_, nullptr);
+            return 0;
         case WM_NCDESTROY: {
             const LRESULT result = ::DefWindowProcW(window, message, wParam, lParam);
             ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);

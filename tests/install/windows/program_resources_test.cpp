@@ -204,7 +204,9 @@ TEST_F(ProgramManifest, NamesWindowsVistaTo11AsTheSystemsItWasMadeFor) {
     }
 }
 
-TEST_F(ProgramManifest, AsksForTheUsersOwnRightsAndIsAwareOfTheSystemsDpi) {
+// Each window's own monitor's DPI where the system scales frames and dialogs with it (per
+// monitor V2), the system's DPI everywhere else.
+TEST_F(ProgramManifest, AsksForTheUsersOwnRightsAndIsAwareOfEachMonitorsDpi) {
     const std::vector<BYTE> answer = Query(RunlevelInformationInActivationContext);
     ASSERT_GE(answer.size(), sizeof(ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION));
     ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION level;
@@ -218,6 +220,11 @@ TEST_F(ProgramManifest, AsksForTheUsersOwnRightsAndIsAwareOfTheSystemsDpi) {
                                        L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
                                        L"dpiAware", value, std::size(value), &written));
     EXPECT_EQ(std::wstring(value), L"true");
+    wchar_t awareness[64] = {};
+    ASSERT_TRUE(::QueryActCtxSettingsW(0, context,
+                                       L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                                       L"dpiAwareness", awareness, std::size(awareness), &written));
+    EXPECT_EQ(std::wstring(awareness), L"PerMonitorV2, System");
 }
 
 std::wstring VersionString(const std::vector<BYTE>& block, const std::wstring& path) {
