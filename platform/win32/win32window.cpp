@@ -234,30 +234,14 @@ void Win32Window::LoadPicture(std::size_t index, std::optional<SIZE> size) {
     controls_[index].picture = Picture::Load(name, *codecs_, dpi_, size);
 }
 
-// The menu bar is the frame's from the start; once the controls are all there, they are stacked.
-void Win32Window::MakeMenus() {
-    if (!hwnd_) return;
-    ArrangeOrder(hwnd_);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (controls_[i].hwnd && IsSurface(model_.At(i).design->kind)) {
-            ArrangeOrder(controls_[i].hwnd);
-        }
-    }
-}
+// The menu bar is the frame's from the start; the controls are stacked as they are first placed.
+void Win32Window::MakeMenus() {}
 
 // The codecs are let go as soon as the pictures are in, so the program does not hold them
 // while it only plays.
-void Win32Window::Built() { codecs_.reset(); }
-
-// Under each surface its controls stacked as the designs' toolkit stacked them: each later one
-// above the one before, so where two overlap the later is drawn.
-void Win32Window::ArrangeOrder(HWND surface) {
-    for (std::size_t i = controls_.size(); i-- > 0;) {
-        const Control& control = controls_[i];
-        if (!control.hwnd || control.surface != surface) continue;
-        ::SetWindowPos(control.hwnd, HWND_BOTTOM, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    }
+void Win32Window::Built() {
+    codecs_.reset();
+    built_ = true;
 }
 
 void Win32Window::RebuildMenuBar() {
@@ -342,14 +326,22 @@ void Win32Window::SetPlace(std::size_t index, const Box& place) {
         }
     }
     if (!control.hwnd) return;
-    ::MoveWindow(control.hwnd, place.left, place.top, place.width, place.height, TRUE);
+    if (built_) {
+        ::MoveWindow(control.hwnd, place.left, place.top, place.width, place.height, TRUE);
+        return;
+    }
+    // First placed in the order they were made, each above the ones before it under its
+    // surface, so where two overlap the later is drawn, as the designs' toolkit stacked them.
+    // Nothing is drawn yet: the window paints them all when it is first shown.
+    ::SetWindowPos(control.hwnd, HWND_TOP, place.left, place.top, place.width, place.height,
+                   SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOREDRAW);
 }
 
 void Win32Window::SetFont(std::size_t index, const FontDesign& font, int stretch) {
     Control& control = controls_[index];
     control.font = services_.Fonts(dpi_).Get(font, stretch);
     if (!control.hwnd) return;
-    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), TRUE);
+    ::SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), built_);
     if (control.list) control.list->FitRowsTo(control.font);
 }
 

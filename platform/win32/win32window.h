@@ -107,7 +107,6 @@ private:
     void ChangeDpi(int dpi, const RECT* suggested);
     // The frame's size around the client area that the window has at that DPI.
     SIZE FrameSizeAt(int dpi) const;
-    void ArrangeOrder(HWND surface);
     void PlaceOnScreen();
     void RebuildMenuBar();
 
@@ -132,6 +131,8 @@ private:
     // A DPI that the system told of while the window was being sized, laid out once that is done.
     int pendingDpi_ = 0;
     bool sizing_ = false;
+    // Until the first layout is done the controls are placed without being drawn.
+    bool built_ = false;
     std::vector<Control> controls_;
     std::map<HWND, std::size_t> byHandle_;
     SIZE client_{};            // as FormWindow sized it
