@@ -6,8 +6,10 @@
 
 namespace {
 
-// Short enough that the window answers at once, long enough not to spin.
-constexpr auto kPause = std::chrono::milliseconds(10);
+// Short enough that the window answers at once, and that a copy waiting while another saves
+// record after record finds the lock free between two of them (at 10 ms it could miss every
+// gap until the other was done); long enough not to spin.
+constexpr auto kPause = std::chrono::milliseconds(1);
 
 }  // namespace
 
