@@ -116,17 +116,15 @@ private:
     struct FittedFont {
         FontDesign font;
         int stretch = 100;
-        bool operator==(const FittedFont& other) const {
-            return font.face == other.font.face && font.points == other.font.points &&
-                   font.bold == other.font.bold && font.italic == other.font.italic &&
-                   stretch == other.stretch;
-        }
+        bool operator==(const FittedFont&) const = default;
     };
     void PlaceControl(std::size_t control);
     void FitFont(std::size_t control, const Box& place);
     FittedFont FitFor(std::size_t control, const Box& place) const;
-    int FittingStretch(std::size_t control, const FontDesign& font, const Box& area) const;
-    int Condensation(std::size_t control, const FontDesign& font, int stretch) const;
+    int FittingStretch(std::size_t control, const FontDesign& font, const TextExtent& line,
+                       const Box& area) const;
+    int Condensation(std::size_t control, const FontDesign& font, const TextExtent& line,
+                     int stretch) const;
     int CondensationAt96(std::size_t control, FontDesign font, const Box& area, int dpi) const;
     Box PlaceOf(std::size_t control) const;
     // Its colours as its design and the code gave them, before the scheme is read.

@@ -137,21 +137,25 @@ FormWindow::FittedFont FormWindow::FitFor(std::size_t control, const Box& place)
     const int dpi = backend_->ScreenDpi().y;
     const int widthAt96 = dpi == kDesignDpi ? 0 : CondensationAt96(control, font, area, dpi);
     for (int step = 0;; ++step) {
-        const int stretch = FittingStretch(control, font, area);
-        const bool tallEnough =
-            Wraps(control) ||
-            backend_->MeasureText(font, stretch, state.caption, 0).ascent <= area.height;
-        const bool wideEnough = Condensation(control, font, stretch) >= widthAt96;
+        // The caption on one line at the font's own width: what every test below starts from.
+        const TextExtent line = backend_->MeasureText(font, 100, state.caption, 0);
+        const int stretch = FittingStretch(control, font, line, area);
+        const int ascent = stretch == 100
+                               ? line.ascent
+                               : backend_->MeasureText(font, stretch, state.caption, 0).ascent;
+        const bool tallEnough = Wraps(control) || ascent <= area.height;
+        const bool wideEnough = Condensation(control, font, line, stretch) >= widthAt96;
         if ((tallEnough && wideEnough) || step == kMostSizeSteps) return {font, stretch};
         font.points -= 72.0 / dpi;  // a pixel smaller
     }
 }
 
 // The widest stretch, in steps, at which the caption fits the area in that font, on as many
-// lines as the area's height holds where it wraps, or on one.
-int FormWindow::FittingStretch(std::size_t control, const FontDesign& font, const Box& area) const {
+// lines as the area's height holds where it wraps, or on one; line is the caption measured on
+// one line at the font's own width.
+int FormWindow::FittingStretch(std::size_t control, const FontDesign& font, const TextExtent& line,
+                               const Box& area) const {
     const std::string& caption = model_.At(control).caption;
-    const TextExtent line = backend_->MeasureText(font, 100, caption, 0);
     const bool wraps = Wraps(control);
     const int lines = wraps ? LineBudget(line, area.height) : 1;
     const auto fitsAt = [&](int stretch) {
@@ -159,18 +163,17 @@ int FormWindow::FittingStretch(std::size_t control, const FontDesign& font, cons
         const TextExtent wrapped = backend_->MeasureText(font, stretch, caption, area.width);
         return wrapped.width <= area.width && wrapped.lines <= lines;
     };
-    if (fitsAt(100)) return 100;
+    if (wraps ? fitsAt(100) : line.width <= area.width) return 100;
     return CondensedStretch(line.width, lines * area.width, fitsAt);
 }
 
-// How much of the font's own width, in thousandths, the caption keeps at that stretch, on one
-// line as the toolkit draws it: a toolkit condenses in steps of its own.
-int FormWindow::Condensation(std::size_t control, const FontDesign& font, int stretch) const {
-    if (stretch >= 100) return 1000;
+// How much of the font's own width (line's), in thousandths, the caption keeps at that stretch,
+// on one line as the toolkit draws it: a toolkit condenses in steps of its own.
+int FormWindow::Condensation(std::size_t control, const FontDesign& font, const TextExtent& line,
+                             int stretch) const {
+    if (stretch >= 100 || line.width <= 0) return 1000;
     const std::string& caption = model_.At(control).caption;
-    const int own = backend_->MeasureText(font, 100, caption, 0).width;
-    if (own <= 0) return 1000;
-    return backend_->MeasureText(font, stretch, caption, 0).width * 1000 / own;
+    return backend_->MeasureText(font, stretch, caption, 0).width * 1000 / line.width;
 }
 
 // The caption as 96 DPI fits it: in the pixel size that its font has there, and in its room
@@ -180,7 +183,8 @@ int FormWindow::CondensationAt96(std::size_t control, FontDesign font, const Box
     font.points = font.points * kDesignDpi / dpi;
     const auto at96 = [dpi](int pixels) { return (pixels * kDesignDpi + dpi - 1) / dpi; };
     const Box room{0, 0, at96(area.width), at96(area.height)};
-    return Condensation(control, font, FittingStretch(control, font, room));
+    const TextExtent line = backend_->MeasureText(font, 100, model_.At(control).caption, 0);
+    return Condensation(control, font, line, FittingStretch(control, font, line, room));
 }
 
 void FormWindow::PlaceControl(std::size_t control) {

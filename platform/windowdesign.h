@@ -46,6 +46,7 @@ struct FontDesign {
     double points = 0;
     bool bold = false;
     bool italic = false;
+    bool operator==(const FontDesign&) const = default;
 };
 
 struct ControlDesign {

@@ -43,7 +43,6 @@ public:
     int DpiOf(HWND window) const;
     // The fonts at a DPI, each made once for every window at that DPI.
     FontCache& Fonts(int dpi) const;
-    FontCache& Fonts() const { return Fonts(dpi_); }
     HBRUSH Brush(COLORREF colour) { return brushes_.Get(colour); }
     // The hidden owner of windows that have no owner and no task-bar button.
     HWND HiddenOwner() const { return hiddenOwner_; }

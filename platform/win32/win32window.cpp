@@ -159,11 +159,7 @@ void Win32Window::ChangeDpi(int dpi, const RECT* suggested) {
                        Height(*suggested), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     LoadIcons();
-    // A stretched picture is decoded again as it is placed at its new size.
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const ControlDesign& design = *model_.At(i).design;
-        if (!(design.kind == ControlKind::image && design.stretch)) LoadPicture(i, std::nullopt);
-    }
+    for (std::size_t i = 0; i < controls_.size(); ++i) LoadOwnSizePicture(i);
     form_.Layout();
     codecs_.reset();
     ::RedrawWindow(hwnd_, nullptr, nullptr,
@@ -221,10 +217,13 @@ void Win32Window::MakeControl(std::size_t index) {
         (design.border || design.alignment == TextAlignment::centre)) {
         PaintCaptionItself(control.hwnd);
     }
-    // A stretched picture is decoded at the size it is placed at.
-    if (!(design.kind == ControlKind::image && design.stretch)) {
-        LoadPicture(index, std::nullopt);
-    }
+    LoadOwnSizePicture(index);
+}
+
+// A stretched picture is decoded at the size it is placed at, as it is placed.
+void Win32Window::LoadOwnSizePicture(std::size_t index) {
+    const ControlDesign& design = *model_.At(index).design;
+    if (!(design.kind == ControlKind::image && design.stretch)) LoadPicture(index, std::nullopt);
 }
 
 void Win32Window::LoadPicture(std::size_t index, std::optional<SIZE> size) {

@@ -102,6 +102,8 @@ private:
     void CreateFrame(Win32Window* owner);
     void LoadIcons();
     void LoadPicture(std::size_t control, std::optional<SIZE> size);
+    // Its picture at the picture's own size, unless the picture is stretched to its place.
+    void LoadOwnSizePicture(std::size_t control);
     // At another DPI: the fonts, pictures, icons and places it needs there, in the place the
     // system suggests (none: where it stands).
     void ChangeDpi(int dpi, const RECT* suggested);

@@ -317,7 +317,7 @@ public:
         ::GetTextFaceW(dc.Get(), LF_FACESIZE, face);
         return {Utf8(face), -described.lfHeight * 72.0 / services_.ScreenDpi().y,
                 described.lfWeight >= FW_BOLD, described.lfItalic != 0,
-                services_.Fonts().StretchOf(font).value_or(100)};
+                services_.Fonts(services_.ScreenDpi().y).StretchOf(font).value_or(100)};
     }
     bool FaceInstalled(std::string_view face) override { return SystemDrawsFace(face); }
 
